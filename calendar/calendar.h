@@ -1,0 +1,61 @@
+// The calendar state shared by the conversion and the listing, and the
+// lunar month table it is converted from.
+//
+// The program is one pass over seven days: the state is a handful of
+// file-scope variables that the operations below read and write.
+#ifndef NANOKA_CALENDAR_H
+#define NANOKA_CALENDAR_H
+
+#include <cstdint>
+#include <ctime>
+
+// Years covered by the lunar month table.
+constexpr int LUNAR_FIRST_YEAR = 1990;
+constexpr int LUNAR_LAST_YEAR = 2020;
+constexpr int MONTHS_PER_YEAR = 12;
+constexpr int LUNAR_ENTRIES = (LUNAR_LAST_YEAR - LUNAR_FIRST_YEAR + 1) * MONTHS_PER_YEAR;
+
+// A leap month is stored as its number plus this offset (13 to 24).
+constexpr int LEAP_OFFSET = 12;
+// `start_day` and `next_month` when no lunar month begins after the 1st.
+constexpr int NO_NEW_MONTH = 99;
+
+// Where one Gregorian month stands in the old calendar.
+struct lunar_entry {
+    std::int8_t first_month; // lunar month on the 1st (or, with first_day 0, the one starting on the 2nd)
+    std::int8_t first_day;   // lunar day of the 1st; 0: the 1st is day 30 of the month before first_month
+    std::int8_t start_day;   // day on which next_month begins, or NO_NEW_MONTH
+    std::int8_t next_month;  // lunar month beginning on start_day, or NO_NEW_MONTH
+};
+
+// January 1990 to December 2020, year by year, January first.
+extern const lunar_entry lunar_table[];
+
+// Rokuyo indices, in the order of the six-day cycle.
+enum { TAIAN, SHAKKOU, SENSHOU, TOMOBIKI, SENBU, BUTSUMETSU, ROKUYO_COUNT };
+
+// Results of moon_mark().
+enum { MOON_NONE, MOON_NEW, MOON_FULL };
+
+// The calendar state. The listing sets `now` and the Gregorian fields;
+// to_lunar() sets the old-calendar fields from them.
+extern std::time_t now; // the instant being listed
+extern int year;        // full Gregorian year
+extern int month;       // 1-12
+extern int day;         // 1-31
+extern int wday;        // 0 = Sunday .. 6 = Saturday
+extern int lunar_month; // 1-12, leap offset removed
+extern int lunar_day;   // 1-30
+extern int leap;        // 1 in a leap month, else 0
+extern int rokuyo;      // TAIAN .. BUTSUMETSU
+
+// Needs `year`, `month`, `day` holding a real date. Sets `lunar_month`,
+// `lunar_day`, `leap` and `rokuyo`; outside the table's years (or with a
+// month outside 1-12) it sets all four to 0 instead of reading past the table.
+void to_lunar();
+
+// Needs `lunar_day` as set by to_lunar(). Returns MOON_NEW on lunar day 1,
+// MOON_FULL on lunar day 15 and MOON_NONE on any other day.
+int moon_mark();
+
+#endif

@@ -1,0 +1,144 @@
+// nanoka: today and the six days that follow, with the old calendar.
+//
+// Every line is the local date of an instant 86,400 seconds after the one
+// before. The first instant is local noon of today, so that a clock change
+// never lands a step on the wrong side of midnight.
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "../calendar/calendar.h"
+
+constexpr int LIST_DAYS = 7;
+constexpr std::time_t SECONDS_PER_DAY = 86400;
+constexpr int START_HOUR = 12;
+constexpr int TM_YEAR_BASE = 1900;
+
+// Shift_JIS labels, each in a fixed-width slot.
+static const char weekday_labels[7][3] = {
+    "\x93\xFA", // 日
+    "\x8C\x8E", // 月
+    "\x89\xCE", // 火
+    "\x90\x85", // 水
+    "\x96\xD8", // 木
+    "\x8B\xE0", // 金
+    "\x93\x79", // 土
+};
+static const char rokuyo_labels[ROKUYO_COUNT][5] = {
+    "\x91\xE5\x88\xC0", // 大安
+    "\x90\xD4\x8C\xFB", // 赤口
+    "\x90\xE6\x8F\x9F", // 先勝
+    "\x97\x46\x88\xF8", // 友引
+    "\x90\xE6\x95\x89", // 先負
+    "\x95\xA7\x96\xC5", // 仏滅
+};
+static const char leap_labels[2][3] = {
+    "",
+    "\x89\x5B", // 閏
+};
+static const char moon_labels[3][7] = {
+    "",
+    "\x81\x9C\x90\x56\x8C\x8E", // ●新月
+    "\x81\x9B\x96\x9E\x8C\x8E", // ○満月
+};
+
+// Needs `now`. Sets `year`, `month`, `day` and `wday` to its local date and
+// returns 0; prints a message and returns -1 if the date cannot be had.
+static int split_time()
+{
+    const std::tm *local = std::localtime(&now);
+    // A year past INT_MAX cannot be held in `year`.
+    if (local != nullptr && local->tm_year > INT_MAX - TM_YEAR_BASE) {
+        local = nullptr;
+        errno = EOVERFLOW;
+    }
+    if (local == nullptr) {
+        std::fprintf(stderr, "nanoka: cannot convert the clock to local time: %s\n", std::strerror(errno));
+        return -1;
+    }
+    year = local->tm_year + TM_YEAR_BASE;
+    month = local->tm_mon + 1;
+    day = local->tm_mday;
+    wday = local->tm_wday;
+    return 0;
+}
+
+// Sets `now` to local noon of today and the Gregorian fields to today's date;
+// returns 0, or prints a message and returns -1 when the clock fails.
+static int read_clock()
+{
+    now = std::time(nullptr);
+    if (now == static_cast<std::time_t>(-1)) {
+        std::fprintf(stderr, "nanoka: cannot read the clock: %s\n", std::strerror(errno));
+        return -1;
+    }
+    if (split_time() != 0)
+        return -1;
+
+    std::tm noon{};
+    noon.tm_year = year - TM_YEAR_BASE;
+    noon.tm_mon = month - 1;
+    noon.tm_mday = day;
+    noon.tm_hour = START_HOUR;
+    noon.tm_isdst = -1;
+    // No zone puts local noon at 23:59:59 UTC on 1969-12-31, so -1 is an error.
+    now = std::mktime(&noon);
+    if (now == static_cast<std::time_t>(-1)) {
+        std::fprintf(stderr, "nanoka: cannot find local noon of today: %s\n", std::strerror(errno));
+        return -1;
+    }
+    return 0;
+}
+
+// Prints the seven lines. Returns the exit status: EXIT_FAILURE when the
+// clock fails, after the lines it could print in full.
+static int show_week()
+{
+    if (read_clock() != 0)
+        return EXIT_FAILURE;
+    for (int i = 0; i < LIST_DAYS; ++i) {
+        if (split_time() != 0)
+            return EXIT_FAILURE;
+        std::printf("%4d/%02d/%02d(%s) ", year, month, day, weekday_labels[wday]);
+        now += SECONDS_PER_DAY;
+        if (year >= LUNAR_FIRST_YEAR && year <= LUNAR_LAST_YEAR) {
+            to_lunar();
+            // "- 旧暦" then leap label, month/day and rokuyo label
+            std::printf("- \x8B\x8C\x97\xEF%s%02d/%02d(%s) ", leap_labels[leap], lunar_month, lunar_day,
+                        rokuyo_labels[rokuyo]);
+            std::printf("%s", moon_labels[moon_mark()]);
+        }
+        std::printf("\n");
+    }
+    return EXIT_SUCCESS;
+}
+
+// Flushes and closes standard output. Returns `status`, or EXIT_FAILURE
+// after a message on standard error when any write to it failed.
+static int close_stdout(int status)
+{
+    errno = 0;
+    const bool flush_failed = std::fflush(stdout) != 0;
+    int error = errno;
+    bool failed = flush_failed || std::ferror(stdout) != 0;
+    if (std::fclose(stdout) != 0 && !failed) {
+        failed = true;
+        error = errno;
+    }
+    if (!failed)
+        return status;
+    // An error met by an earlier write has no errno left to tell.
+    if (error != 0)
+        std::fprintf(stderr, "nanoka: write error: %s\n", std::strerror(error));
+    else
+        std::fprintf(stderr, "nanoka: write error\n");
+    return EXIT_FAILURE;
+}
+
+int main()
+{
+    return close_stdout(show_week());
+}

@@ -1,0 +1,424 @@
+// End-to-end tests: the built nanoka, run with a clock and a time zone the
+// test chooses. Output is read as bytes; expected lines are written in UTF-8
+// and compared after converting the program's Shift_JIS.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <iconv.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "calendar.h"
+#include "test_dates.h"
+
+extern char **environ;
+
+namespace {
+
+constexpr std::int64_t SECONDS_PER_DAY = 86400;
+constexpr std::int64_t JST_OFFSET = 9 * 3600;
+const char *const JST = "JST-9";
+
+enum class stdout_to { pipe, full_device, closed };
+
+struct run_result {
+    int status = -1; // exit status, or -1 when the program did not exit
+    std::string out;
+    std::string err;
+};
+
+std::string read_all(int fd)
+{
+    std::string text;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+        if (n > 0)
+            text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return text;
+}
+
+// Runs nanoka with TZ set to `tz` and its clock reading `clock` (seconds
+// since the epoch, "fail", or empty for the real clock).
+run_result run_nanoka(const std::string &tz, const std::string &clock, stdout_to where = stdout_to::pipe)
+{
+    std::vector<std::string> env = {"TZ=" + tz, std::string("LD_PRELOAD=") + FAKE_CLOCK_PATH};
+    if (!clock.empty())
+        env.push_back("NANOKA_TEST_CLOCK=" + clock);
+    for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        if (const char *value = std::getenv(name))
+            env.push_back(std::string(name) + "=" + value);
+    }
+    std::vector<char *> envp;
+    for (std::string &entry : env)
+        envp.push_back(&entry[0]);
+    envp.push_back(nullptr);
+
+    int out_pipe[2];
+    int err_pipe[2];
+    run_result result;
+    if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) {
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        return result;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    switch (where) {
+    case stdout_to::pipe:
+        posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDOUT_FILENO);
+        break;
+    case stdout_to::full_device:
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+        break;
+    case stdout_to::closed:
+        posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+        break;
+    }
+    posix_spawn_file_actions_adddup2(&actions, err_pipe[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out_pipe[0]);
+    posix_spawn_file_actions_addclose(&actions, err_pipe[0]);
+
+    char program[] = NANOKA_PATH;
+    char *argv[] = {program, nullptr};
+    pid_t pid;
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out_pipe[1]);
+    close(err_pipe[1]);
+    if (spawned != 0) {
+        ADD_FAILURE() << "posix_spawn: " << std::strerror(spawned);
+        close(out_pipe[0]);
+        close(err_pipe[0]);
+        return result;
+    }
+    result.out = read_all(out_pipe[0]);
+    result.err = read_all(err_pipe[0]);
+    int wait_status;
+    while (waitpid(pid, &wait_status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(wait_status))
+        result.status = WEXITSTATUS(wait_status);
+    return result;
+}
+
+std::string to_utf8(const std::string &sjis)
+{
+    iconv_t cd = iconv_open("UTF-8", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        ADD_FAILURE() << "iconv_open: " << std::strerror(errno);
+        return {};
+    }
+    std::string in = sjis;
+    std::string out(in.size() * 3 + 1, '\0');
+    char *in_ptr = &in[0];
+    char *out_ptr = &out[0];
+    std::size_t in_left = in.size();
+    std::size_t out_left = out.size();
+    if (iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<std::size_t>(-1))
+        ADD_FAILURE() << "not valid Shift_JIS at byte " << (in.size() - in_left);
+    iconv_close(cd);
+    out.resize(out.size() - out_left);
+    return out;
+}
+
+// "23:30 EST on ..." -> "23_30_EST_on_...", for test names.
+std::string test_name(const char *what)
+{
+    std::string name;
+    for (const char *p = what; *p != '\0'; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
+
+std::vector<std::string> split_lines(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    if (start != text.size())
+        lines.push_back(text.substr(start) + "<no line end>");
+    return lines;
+}
+
+std::string jst_clock(civil_date date, std::int64_t second_of_day)
+{
+    return std::to_string(days_from_civil(date) * SECONDS_PER_DAY + second_of_day - JST_OFFSET);
+}
+
+// The line nanoka should print for `date`, in UTF-8.
+std::string expected_line(civil_date date)
+{
+    static const char *const weekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
+    static const char *const rokuyos[] = {"大安", "赤口", "先勝", "友引", "先負", "仏滅"};
+    static const char *const leaps[] = {"", "閏"};
+    static const char *const moons[] = {"", "●新月", "○満月"};
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "%4d/%02d/%02d(%s) ", date.year, date.month, date.day,
+                  weekdays[weekday_of(date)]);
+    std::string line = buffer;
+    if (date.year >= LUNAR_FIRST_YEAR && date.year <= LUNAR_LAST_YEAR) {
+        year = date.year;
+        month = date.month;
+        day = date.day;
+        to_lunar();
+        std::snprintf(buffer, sizeof buffer, "- 旧暦%s%02d/%02d(%s) %s", leaps[leap], lunar_month, lunar_day,
+                      rokuyos[rokuyo], moons[moon_mark()]);
+        line += buffer;
+    }
+    return line;
+}
+
+std::vector<std::string> expected_week(civil_date first)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < 7; ++i)
+        lines.push_back(expected_line(civil_from_days(days_from_civil(first) + i)));
+    return lines;
+}
+
+// A successful run: status 0, nothing on standard error, and the lines.
+std::vector<std::string> listing(const std::string &tz, const std::string &clock)
+{
+    const run_result run = run_nanoka(tz, clock);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    return split_lines(to_utf8(run.out));
+}
+
+struct listing_case {
+    civil_date start;
+    std::vector<std::string> lines;
+};
+
+class KnownListingTest : public testing::TestWithParam<listing_case> {};
+
+TEST_P(KnownListingTest, PrintsTheWeek)
+{
+    const listing_case &c = GetParam();
+    EXPECT_EQ(listing(JST, jst_clock(c.start, 10 * 3600)), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Listings, KnownListingTest,
+    testing::Values(
+        listing_case{{1990, 6, 20},
+                     {
+                         "1990/06/20(水) - 旧暦05/28(友引) ",
+                         "1990/06/21(木) - 旧暦05/29(先負) ",
+                         "1990/06/22(金) - 旧暦05/30(仏滅) ",
+                         "1990/06/23(土) - 旧暦閏05/01(大安) ●新月",
+                         "1990/06/24(日) - 旧暦閏05/02(赤口) ",
+                         "1990/06/25(月) - 旧暦閏05/03(先勝) ",
+                         "1990/06/26(火) - 旧暦閏05/04(友引) ",
+                     }},
+        listing_case{{2020, 12, 28},
+                     {
+                         "2020/12/28(月) - 旧暦11/14(赤口) ",
+                         "2020/12/29(火) - 旧暦11/15(先勝) ○満月",
+                         "2020/12/30(水) - 旧暦11/16(友引) ",
+                         "2020/12/31(木) - 旧暦11/17(先負) ",
+                         "2021/01/01(金) ",
+                         "2021/01/02(土) ",
+                         "2021/01/03(日) ",
+                     }},
+        listing_case{{1989, 12, 29},
+                     {
+                         "1989/12/29(金) ",
+                         "1989/12/30(土) ",
+                         "1989/12/31(日) ",
+                         "1990/01/01(月) - 旧暦12/05(仏滅) ",
+                         "1990/01/02(火) - 旧暦12/06(大安) ",
+                         "1990/01/03(水) - 旧暦12/07(赤口) ",
+                         "1990/01/04(木) - 旧暦12/08(先勝) ",
+                     }},
+        listing_case{{1997, 9, 30},
+                     {
+                         "1997/09/30(火) - 旧暦08/29(赤口) ",
+                         "1997/10/01(水) - 旧暦08/30(先勝) ",
+                         "1997/10/02(木) - 旧暦09/01(先負) ●新月",
+                         "1997/10/03(金) - 旧暦09/02(仏滅) ",
+                         "1997/10/04(土) - 旧暦09/03(大安) ",
+                         "1997/10/05(日) - 旧暦09/04(赤口) ",
+                         "1997/10/06(月) - 旧暦09/05(先勝) ",
+                     }},
+        listing_case{{2010, 5, 12},
+                     {
+                         "2010/05/12(水) - 旧暦03/29(先勝) ",
+                         "2010/05/13(木) - 旧暦03/30(友引) ",
+                         "2010/05/14(金) - 旧暦04/01(仏滅) ●新月",
+                         "2010/05/15(土) - 旧暦04/02(大安) ",
+                         "2010/05/16(日) - 旧暦04/03(赤口) ",
+                         "2010/05/17(月) - 旧暦04/04(先勝) ",
+                         "2010/05/18(火) - 旧暦04/05(友引) ",
+                     }},
+        // The earliest date MS-DOS keeps.
+        listing_case{{1980, 1, 1},
+                     {
+                         "1980/01/01(火) ",
+                         "1980/01/02(水) ",
+                         "1980/01/03(木) ",
+                         "1980/01/04(金) ",
+                         "1980/01/05(土) ",
+                         "1980/01/06(日) ",
+                         "1980/01/07(月) ",
+                     }},
+        // Past 2038 and past four digits of year.
+        listing_case{{2038, 1, 19}, expected_week({2038, 1, 19})},
+        listing_case{{10000, 1, 1},
+                     {
+                         "10000/01/01(土) ",
+                         "10000/01/02(日) ",
+                         "10000/01/03(月) ",
+                         "10000/01/04(火) ",
+                         "10000/01/05(水) ",
+                         "10000/01/06(木) ",
+                         "10000/01/07(金) ",
+                     }}),
+    [](const testing::TestParamInfo<listing_case> &p) { return date_name(p.param.start); });
+
+TEST(ListingBytesTest, LabelsAreShiftJis)
+{
+    const run_result leap_start = run_nanoka(JST, jst_clock({1990, 6, 23}, 0));
+    EXPECT_EQ(leap_start.out.substr(0, leap_start.out.find('\n') + 1),
+              "1990/06/23(\x93\x79) - \x8B\x8C\x97\xEF\x89\x5B"
+              "05/01(\x91\xE5\x88\xC0) \x81\x9C\x90\x56\x8C\x8E\n");
+    const run_result full_moon = run_nanoka(JST, jst_clock({2020, 12, 29}, 0));
+    EXPECT_EQ(full_moon.out.substr(0, full_moon.out.find('\n') + 1),
+              "2020/12/29(\x89\xCE) - \x8B\x8C\x97\xEF"
+              "11/15(\x90\xE6\x8F\x9F) \x81\x9B\x96\x9E\x8C\x8E\n");
+}
+
+// Every week that starts from a week before the table to a week after it,
+// each at another time of day, local midnight and the last second included.
+class EveryListingTest : public testing::TestWithParam<int> {};
+
+TEST_P(EveryListingTest, MatchesTheOldCalendar)
+{
+    const int y = GetParam();
+    const std::int64_t first = std::max(days_from_civil({y, 1, 1}), days_from_civil({1989, 12, 24}));
+    const std::int64_t last = std::min(days_from_civil({y, 12, 31}), days_from_civil({2021, 1, 6}));
+    for (std::int64_t n = first; n <= last; ++n) {
+        const civil_date start = civil_from_days(n);
+        const std::int64_t second_of_day = n % 5 == 0 ? SECONDS_PER_DAY - 1 : (n * 7919) % SECONDS_PER_DAY;
+        ASSERT_EQ(listing(JST, jst_clock(start, second_of_day)), expected_week(start))
+            << "from " << start.year << '-' << start.month << '-' << start.day << " +" << second_of_day << " s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, EveryListingTest, testing::Range(1989, 2022), testing::PrintToStringParamName());
+
+struct zone_case {
+    const char *tz;
+    const char *what;
+    std::int64_t clock; // seconds since the epoch
+    civil_date local_date;
+};
+
+class TimeZoneTest : public testing::TestWithParam<zone_case> {};
+
+// Each line is the next local date, whatever the zone and its clock changes.
+TEST_P(TimeZoneTest, ListsSevenConsecutiveLocalDates)
+{
+    const zone_case &c = GetParam();
+    EXPECT_EQ(listing(c.tz, std::to_string(c.clock)), expected_week(c.local_date)) << c.what;
+}
+
+std::int64_t utc(civil_date date, int hour, int minute, int second = 0)
+{
+    return days_from_civil(date) * SECONDS_PER_DAY + hour * 3600 + minute * 60 + second;
+}
+
+const char *const US_EASTERN = "EST5EDT,M3.2.0,M11.1.0";
+const char *const AU_EASTERN = "AEST-10AEDT,M10.1.0,M4.1.0/3";
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, TimeZoneTest,
+    testing::Values(
+        zone_case{US_EASTERN, "23:30 EST the night before spring forward", utc({2021, 3, 14}, 4, 30), {2021, 3, 13}},
+        zone_case{US_EASTERN, "00:30 EST on the day of spring forward", utc({2021, 3, 14}, 5, 30), {2021, 3, 14}},
+        zone_case{US_EASTERN, "23:30 EDT on the day of spring forward", utc({2021, 3, 15}, 3, 30), {2021, 3, 14}},
+        zone_case{US_EASTERN, "00:30 EDT the day before fall back", utc({2021, 11, 6}, 4, 30), {2021, 11, 6}},
+        zone_case{US_EASTERN, "00:30 EDT on the day of fall back", utc({2021, 11, 7}, 4, 30), {2021, 11, 7}},
+        zone_case{US_EASTERN, "23:59:59 EST on the day of fall back", utc({2021, 11, 8}, 4, 59, 59), {2021, 11, 7}},
+        zone_case{US_EASTERN, "in the old calendar's years", utc({1997, 10, 26}, 4, 30), {1997, 10, 26}},
+        zone_case{AU_EASTERN, "23:30 AEST before spring forward", utc({2021, 10, 2}, 13, 30), {2021, 10, 2}},
+        zone_case{AU_EASTERN, "00:30 AEDT before fall back", utc({2021, 4, 3}, 13, 30), {2021, 4, 4}},
+        zone_case{"<+14>-14", "23:59:59 at UTC+14", utc({2020, 12, 27}, 9, 59, 59), {2020, 12, 27}},
+        zone_case{"<-12>12", "00:00 at UTC-12", utc({1990, 6, 20}, 12, 0), {1990, 6, 20}},
+        zone_case{JST, "00:00 JST", utc({1990, 6, 19}, 15, 0), {1990, 6, 20}},
+        zone_case{JST, "23:59:59 JST", utc({1990, 6, 20}, 14, 59, 59), {1990, 6, 20}}),
+    [](const testing::TestParamInfo<zone_case> &p) { return test_name(p.param.what); });
+
+TEST(RealClockTest, ListsTodayAndTheNextSixDays)
+{
+    const std::int64_t before = (static_cast<std::int64_t>(std::time(nullptr)) + JST_OFFSET) / SECONDS_PER_DAY;
+    const std::vector<std::string> lines = listing(JST, "");
+    const std::int64_t after = (static_cast<std::int64_t>(std::time(nullptr)) + JST_OFFSET) / SECONDS_PER_DAY;
+    const std::vector<std::string> today = expected_week(civil_from_days(before));
+    const std::vector<std::string> tomorrow = expected_week(civil_from_days(after));
+    EXPECT_TRUE(lines == today || lines == tomorrow) << (lines.empty() ? "no output" : lines[0]);
+}
+
+struct failure_case {
+    const char *what;
+    std::string clock;
+    stdout_to where;
+    std::vector<std::string> lines;
+    std::string message;
+};
+
+class FailureTest : public testing::TestWithParam<failure_case> {};
+
+TEST_P(FailureTest, ReportsOnStandardErrorAndExitsOne)
+{
+    const failure_case &c = GetParam();
+    const run_result run = run_nanoka("UTC0", c.clock, c.where);
+    EXPECT_EQ(run.status, 1) << c.what;
+    EXPECT_EQ(run.err, c.message) << c.what;
+    EXPECT_EQ(split_lines(to_utf8(run.out)), c.lines) << c.what;
+}
+
+// The last days whose year still fits in an int.
+constexpr civil_date LAST_YEAR_END = {INT_MAX, 12, 29};
+
+std::string message(const char *what, int error)
+{
+    return std::string("nanoka: ") + what + ": " + std::strerror(error) + "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailureTest,
+    testing::Values(
+        failure_case{"full device", jst_clock({1990, 6, 20}, 0), stdout_to::full_device, {},
+                     message("write error", ENOSPC)},
+        failure_case{"closed standard output", jst_clock({1990, 6, 20}, 0), stdout_to::closed, {},
+                     message("write error", EBADF)},
+        failure_case{"clock that fails", "fail", stdout_to::pipe, {}, message("cannot read the clock", ENOSYS)},
+        failure_case{"clock beyond any local time", "100000000000000000", stdout_to::pipe, {},
+                     message("cannot convert the clock to local time", EOVERFLOW)},
+        failure_case{"clock before any local time", "-100000000000000000", stdout_to::pipe, {},
+                     message("cannot convert the clock to local time", EOVERFLOW)},
+        failure_case{"year running past INT_MAX",
+                     std::to_string(utc(LAST_YEAR_END, 0, 0)),
+                     stdout_to::pipe,
+                     {expected_line(LAST_YEAR_END), expected_line({INT_MAX, 12, 30}),
+                      expected_line({INT_MAX, 12, 31})},
+                     message("cannot convert the clock to local time", EOVERFLOW)}),
+    [](const testing::TestParamInfo<failure_case> &p) { return test_name(p.param.what); });
+
+} // namespace
