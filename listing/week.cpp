@@ -97,11 +97,11 @@ static int read_clock()
 // clock fails, after the lines it could print in full.
 static int show_week()
 {
+    // read_clock() leaves the fields at today's date, so each pass splits
+    // the next day's instant only once its own line is printed.
     if (read_clock() != 0)
         return EXIT_FAILURE;
     for (int i = 0; i < LIST_DAYS; ++i) {
-        if (split_time() != 0)
-            return EXIT_FAILURE;
         std::printf("%4d/%02d/%02d(%s) ", year, month, day, weekday_labels[wday]);
         now += SECONDS_PER_DAY;
         if (year >= LUNAR_FIRST_YEAR && year <= LUNAR_LAST_YEAR) {
@@ -112,6 +112,8 @@ static int show_week()
             std::printf("%s", moon_labels[moon_mark()]);
         }
         std::printf("\n");
+        if (i + 1 < LIST_DAYS && split_time() != 0)
+            return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
 }

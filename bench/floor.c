@@ -1,0 +1,33 @@
+/* The least a C program doing nanoka's work costs: read the clock, convert
+ * seven dates with localtime and print seven lines of the same shape, one
+ * printf per piece, with no table lookup and no noon start. */
+#include <stdio.h>
+#include <time.h>
+
+int main(void)
+{
+    static const char weekdays[7][3] = {"\x93\xFA", "\x8C\x8E", "\x89\xCE", "\x90\x85",
+                                        "\x96\xD8", "\x8B\xE0", "\x93\x79"};
+    static const char rokuyos[6][5] = {"\x91\xE5\x88\xC0", "\x90\xD4\x8C\xFB", "\x90\xE6\x8F\x9F",
+                                       "\x97\x46\x88\xF8", "\x90\xE6\x95\x89", "\x95\xA7\x96\xC5"};
+    static const char leaps[2][3] = {"", "\x89\x5B"};
+    static const char moons[3][7] = {"", "\x81\x9C\x90\x56\x8C\x8E", "\x81\x9B\x96\x9E\x8C\x8E"};
+    time_t now = time(NULL);
+    for (int i = 0; i < 7; ++i) {
+        const struct tm *t = localtime(&now);
+        if (t == NULL)
+            return 1;
+        const int year = t->tm_year + 1900;
+        printf("%4d/%02d/%02d(%s) ", year, t->tm_mon + 1, t->tm_mday, weekdays[t->tm_wday]);
+        now += 86400;
+        if (year >= 1990 && year <= 2020) {
+            /* Labels picked at run time, as nanoka's are, so that the
+             * compiler cannot fold a piece away. */
+            printf("- \x8B\x8C\x97\xEF%s%02d/%02d(%s) ", leaps[t->tm_mday == 31], t->tm_mon + 1, t->tm_mday,
+                   rokuyos[t->tm_mday % 6]);
+            printf("%s", moons[t->tm_mday == 1 ? 1 : t->tm_mday == 15 ? 2 : 0]);
+        }
+        printf("\n");
+    }
+    return fflush(stdout) != 0 || ferror(stdout) || fclose(stdout) != 0;
+}

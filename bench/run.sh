@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Whole-run instruction counts of nanoka and of the least C program doing the
+# same work (bench/floor.c), under callgrind, and their ratio.
+#
+#   bench/run.sh [BUILD_DIR]
+#
+# BUILD_DIR holds a built nanoka (default: build-bench, configured and built
+# here as a Release build). Both programs run under TZ=JST-9 with the clock at
+# a date inside the old calendar's years, where nanoka prints the most, and
+# again with the real clock.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+build=${1:-$root/build-bench}
+if [ ! -x "$build/nanoka" ]; then
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DNANOKA_TESTS=OFF >/dev/null
+  cmake --build "$build" --target nanoka >/dev/null
+fi
+command -v valgrind >/dev/null || { echo "bench: valgrind is needed" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cc=${CC:-cc}
+"$cc" -O2 -o "$work/floor" "$here/floor.c"
+# The clock is set the same way for both programs.
+"$cc" -O2 -shared -fPIC -o "$work/fake_clock.so" "$root/tests/fake_clock.c"
+
+count() { # program, clock ("" for the real one)
+  local out=$work/callgrind.out
+  env -i TZ=JST-9 LD_PRELOAD="$work/fake_clock.so" ${2:+NANOKA_TEST_CLOCK=$2} \
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$1" >/dev/null 2>"$work/log"
+  sed -n 's/^summary: //p' "$out"
+}
+
+status=0
+for clock in 645850800 ""; do # 1990-06-20 10:00 JST, then the real clock
+  floor=$(count "$work/floor" "$clock")
+  nanoka=$(count "$build/nanoka" "$clock")
+  ratio=$(awk -v a="$nanoka" -v b="$floor" 'BEGIN { printf "%.4f", a / b }')
+  printf '%-12s nanoka %9d  floor %9d  ratio %s\n' "${clock:-real clock}" "$nanoka" "$floor" "$ratio"
+  awk -v r="$ratio" 'BEGIN { exit !(r <= 1.05) }' || status=1
+done
+[ "$status" -eq 0 ] || echo "bench: nanoka costs more than 1.05 times the floor" >&2
+exit "$status"
