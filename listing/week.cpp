@@ -45,6 +45,19 @@ static const char moon_labels[3][7] = {
     "\x81\x9B\x96\x9E\x8C\x8E", // ○満月
 };
 
+// errno of the first write to standard output that failed, for the message
+// at exit: by then a later call may have changed errno.
+static int write_error;
+
+// Needs the result of a printf to standard output; keeps errno if it failed.
+// MinGW's printf can count its output as written when the write under it
+// failed, so the stream's error flag is asked too.
+static void check_write(int result)
+{
+    if (write_error == 0 && (result < 0 || std::ferror(stdout) != 0))
+        write_error = errno;
+}
+
 // Needs `now`. Sets `year`, `month`, `day` and `wday` to its local date and
 // returns 0; prints a message and returns -1 if the date cannot be had.
 static int split_time()
@@ -102,16 +115,16 @@ static int show_week()
     if (read_clock() != 0)
         return EXIT_FAILURE;
     for (int i = 0; i < LIST_DAYS; ++i) {
-        std::printf("%4d/%02d/%02d(%s) ", year, month, day, weekday_labels[wday]);
+        check_write(std::printf("%4d/%02d/%02d(%s) ", year, month, day, weekday_labels[wday]));
         now += SECONDS_PER_DAY;
         if (year >= LUNAR_FIRST_YEAR && year <= LUNAR_LAST_YEAR) {
             to_lunar();
             // "- 旧暦" then leap label, month/day and rokuyo label
-            std::printf("- \x8B\x8C\x97\xEF%s%02d/%02d(%s) ", leap_labels[leap], lunar_month, lunar_day,
-                        rokuyo_labels[rokuyo]);
-            std::printf("%s", moon_labels[moon_mark()]);
+            check_write(std::printf("- \x8B\x8C\x97\xEF%s%02d/%02d(%s) ", leap_labels[leap], lunar_month,
+                                    lunar_day, rokuyo_labels[rokuyo]));
+            check_write(std::printf("%s", moon_labels[moon_mark()]));
         }
-        std::printf("\n");
+        check_write(std::printf("\n"));
         if (i + 1 < LIST_DAYS && split_time() != 0)
             return EXIT_FAILURE;
     }
@@ -122,17 +135,16 @@ static int show_week()
 // after a message on standard error when any write to it failed.
 static int close_stdout(int status)
 {
-    errno = 0;
-    const bool flush_failed = std::fflush(stdout) != 0;
-    int error = errno;
-    bool failed = flush_failed || std::ferror(stdout) != 0;
+    int error = write_error;
+    if (std::fflush(stdout) != 0 && error == 0)
+        error = errno;
+    bool failed = error != 0 || std::ferror(stdout) != 0;
     if (std::fclose(stdout) != 0 && !failed) {
         failed = true;
         error = errno;
     }
     if (!failed)
         return status;
-    // An error met by an earlier write has no errno left to tell.
     if (error != 0)
         std::fprintf(stderr, "nanoka: write error: %s\n", std::strerror(error));
     else
