@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Runs the Windows build under Wine beside the Linux build and checks that it
+# writes the same bytes with CR LF line ends, under several zones and clocks,
+# and that it reports write errors the same way.
+#
+#   tests/wine_check.sh LINUX_NANOKA WINDOWS_NANOKA_EXE
+#
+# Needs Wine (Debian's wine64) and faketime, which sets the clock of both
+# programs from outside.
+set -euo pipefail
+linux=$1
+exe=$2
+
+wine=$(command -v wine64 || true)
+# Debian's wine64 package keeps its loader off PATH.
+[ -n "$wine" ] || [ ! -x /usr/lib/wine/wine64 ] || wine=/usr/lib/wine/wine64
+[ -n "$wine" ] || { echo "wine_check: wine64 not found" >&2; exit 1; }
+command -v faketime >/dev/null || { echo "wine_check: faketime not found" >&2; exit 1; }
+wineserver=$(dirname "$wine")/wineserver
+command -v "$wineserver" >/dev/null || wineserver=wineserver
+
+work=$(mktemp -d)
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+cleanup() { "$wineserver" -k >/dev/null 2>&1 || true; rm -rf "$work"; }
+trap cleanup EXIT
+
+echo "wine_check: creating a Wine prefix (the first start takes a while)"
+"$wine" wineboot --init </dev/null >/dev/null 2>&1 || true
+# Keep Wine from rebuilding the prefix at every start.
+echo disable >"$WINEPREFIX/.update-timestamp"
+"$wineserver" -w
+
+# Runs the Windows build. Its Wine server, started by the run and stopped
+# after it, keeps the same clock as the program.
+run_exe() {
+  local status=0
+  "$@" "$wine" "$exe" </dev/null || status=$?
+  "$wineserver" -k >/dev/null 2>&1 || true
+  "$wineserver" -w >/dev/null 2>&1 || true
+  return "$status"
+}
+
+failures=0
+fail() { echo "wine_check: FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# Zone and instant (seconds since the epoch, or "now"), each far enough from
+# local midnight that the seconds a run takes cannot change the date.
+cases=(
+  "JST-9 645850800"   # 1990-06-20 10:00 JST: leap month and new moon
+  "JST-9 1609117200"  # 2020-12-28 10:00 JST: full moon, then past the table
+  "JST-9 630903600"   # 1989-12-29 10:00 JST: into the table
+  "JST-9 875581200"   # 1997-09-30 10:00 JST: a month of 30 days ends on the 1st
+  "UTC0 645850800"    # 1990-06-20 01:00 UTC
+  "EST5EDT 645850800" # 1990-06-19 21:00 EDT: the day before in JST terms
+  "JST-9 now"
+  "EST5EDT now"
+)
+checked=0
+for c in "${cases[@]}"; do
+  read -r tz clock <<<"$c"
+  if [ "$clock" = now ]; then
+    run() { TZ=$tz "$@"; }
+  else
+    run() { TZ=$tz faketime "@$clock" "$@"; }
+  fi
+  run "$linux" >"$work/linux.out" 2>"$work/linux.err" || fail "$c: Linux build exited $?"
+  status=0
+  run_exe run >"$work/windows.out" 2>"$work/windows.err" || status=$?
+  [ "$status" -eq 0 ] || fail "$c: Windows build exited $status: $(cat "$work/windows.err")"
+  [ ! -s "$work/windows.err" ] || fail "$c: Windows build wrote on standard error: $(cat "$work/windows.err")"
+  if [ "$clock" = now ] && ! cmp -s <(sed 's/\r$//' "$work/windows.out") "$work/linux.out"; then
+    # The date may have turned between the two runs: try once more.
+    run "$linux" >"$work/linux.out"
+  fi
+
+  lines=$(wc -l <"$work/windows.out")
+  crlf=$(grep -c $'\r$' "$work/windows.out" || true)
+  cr=$(tr -cd '\r' <"$work/windows.out" | wc -c)
+  [ "$lines" -eq 7 ] || fail "$c: $lines lines, not 7"
+  [ "$crlf" -eq "$lines" ] && [ "$cr" -eq "$lines" ] || fail "$c: line ends are not all CR LF ($crlf of $lines, $cr CR)"
+  cmp -s <(tr -d '\r' <"$work/windows.out") "$work/linux.out" ||
+    fail "$c: output differs from the Linux build's:
+$(diff <(tr -d '\r' <"$work/windows.out" | iconv -f CP932 -t UTF-8) <(iconv -f CP932 -t UTF-8 "$work/linux.out"))"
+  checked=$((checked + 1))
+done
+
+# Write errors: a full device and a closed standard output.
+check_write_error() { # what, expected message, exit status
+  local what=$1 expected=$2 status=$3
+  [ "$status" -eq 1 ] || fail "$what: exit status $status, not 1"
+  # Standard error is a text stream too: its line ends are CR LF.
+  [ "$(cat "$work/windows.err")" = "$expected"$'\r' ] ||
+    fail "$what: message '$(cat "$work/windows.err")', not '$expected' and CR LF"
+  checked=$((checked + 1))
+}
+status=0
+run_exe env TZ=JST-9 >/dev/full 2>"$work/windows.err" || status=$?
+check_write_error "full device" "nanoka: write error: No space left on device" "$status"
+status=0
+run_exe env TZ=JST-9 >&- 2>"$work/windows.err" || status=$?
+check_write_error "closed standard output" "nanoka: write error: Bad file descriptor" "$status"
+
+echo "wine_check: $((checked - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
