@@ -10,7 +10,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "../calendar/calendar.h"
+#include "calendar.h"
 
 constexpr int LIST_DAYS = 7;
 constexpr std::time_t SECONDS_PER_DAY = 86400;
