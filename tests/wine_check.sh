@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the Windows build under Wine beside the Linux build and checks that it
 # writes the same bytes with CR LF line ends, under several zones and clocks,
-# and that it reports write errors the same way.
+# and that it reports write and clock errors the same way.
 #
 #   tests/wine_check.sh LINUX_NANOKA WINDOWS_NANOKA_EXE
 #
@@ -84,21 +84,36 @@ $(diff <(tr -d '\r' <"$work/windows.out" | iconv -f CP932 -t UTF-8) <(iconv -f C
   checked=$((checked + 1))
 done
 
-# Write errors: a full device and a closed standard output.
-check_write_error() { # what, expected message, exit status
-  local what=$1 expected=$2 status=$3
+check_failure() { # what, exit status, expected message
+  local what=$1 status=$2 expected=$3
   [ "$status" -eq 1 ] || fail "$what: exit status $status, not 1"
   # Standard error is a text stream too: its line ends are CR LF.
   [ "$(cat "$work/windows.err")" = "$expected"$'\r' ] ||
     fail "$what: message '$(cat "$work/windows.err")', not '$expected' and CR LF"
   checked=$((checked + 1))
 }
+
+# Write errors: a full device and a closed standard output.
 status=0
 run_exe env TZ=JST-9 >/dev/full 2>"$work/windows.err" || status=$?
-check_write_error "full device" "nanoka: write error: No space left on device" "$status"
+check_failure "full device" "$status" "nanoka: write error: No space left on device"
 status=0
 run_exe env TZ=JST-9 >&- 2>"$work/windows.err" || status=$?
-check_write_error "closed standard output" "nanoka: write error: Bad file descriptor" "$status"
+check_failure "closed standard output" "$status" "nanoka: write error: Bad file descriptor"
+
+# The Windows runtime turns no instant past the end of the year 3000 (UTC,
+# with up to 12 hours' grace) into a local date: a week starting on
+# 3000-12-30 stops after three whole lines, and one starting in 3237 prints
+# none.
+status=0
+run_exe env TZ=JST-9 faketime @32535046800 >"$work/windows.out" 2>"$work/windows.err" || status=$?
+check_failure "clock running past 3000" "$status" "nanoka: cannot convert the clock to local time: Invalid argument"
+TZ=JST-9 faketime @32535046800 "$linux" | head -n 3 | sed 's/$/\r/' | cmp -s - "$work/windows.out" ||
+  fail "clock running past 3000: not the first three lines of the Linux build's with CR LF"
+status=0
+run_exe env TZ=JST-9 faketime @40000000000 >"$work/windows.out" 2>"$work/windows.err" || status=$?
+check_failure "clock past 3000" "$status" "nanoka: cannot convert the clock to local time: Invalid argument"
+[ ! -s "$work/windows.out" ] || fail "clock past 3000: printed $(wc -c <"$work/windows.out") bytes"
 
 echo "wine_check: $((checked - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
