@@ -89,8 +89,8 @@ run_result run_nanoka(const std::string &tz, const std::string &clock, stdout_to
         break;
     }
     posix_spawn_file_actions_adddup2(&actions, err_pipe[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out_pipe[0]);
-    posix_spawn_file_actions_addclose(&actions, err_pipe[0]);
+    for (int fd : {out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]})
+        posix_spawn_file_actions_addclose(&actions, fd);
 
     char program[] = NANOKA_PATH;
     char *argv[] = {program, nullptr};
