@@ -40,8 +40,15 @@ run_exe() {
   return "$status"
 }
 
-failures=0
-fail() { echo "wine_check: FAIL: $*" >&2; failures=$((failures + 1)); }
+# A check fails once however many of its conditions do.
+passed=0
+failed=0
+check_failed=false
+fail() { echo "wine_check: FAIL: $*" >&2; check_failed=true; }
+end_check() {
+  if $check_failed; then failed=$((failed + 1)); else passed=$((passed + 1)); fi
+  check_failed=false
+}
 
 # Zone and instant (seconds since the epoch, or "now"), each far enough from
 # local midnight that the seconds a run takes cannot change the date.
@@ -55,7 +62,6 @@ cases=(
   "JST-9 now"
   "EST5EDT now"
 )
-checked=0
 for c in "${cases[@]}"; do
   read -r tz clock <<<"$c"
   if [ "$clock" = now ]; then
@@ -81,7 +87,7 @@ for c in "${cases[@]}"; do
   cmp -s <(tr -d '\r' <"$work/windows.out") "$work/linux.out" ||
     fail "$c: output differs from the Linux build's:
 $(diff <(tr -d '\r' <"$work/windows.out" | iconv -f CP932 -t UTF-8) <(iconv -f CP932 -t UTF-8 "$work/linux.out"))"
-  checked=$((checked + 1))
+  end_check
 done
 
 check_failure() { # what, exit status, expected message
@@ -90,16 +96,17 @@ check_failure() { # what, exit status, expected message
   # Standard error is a text stream too: its line ends are CR LF.
   [ "$(cat "$work/windows.err")" = "$expected"$'\r' ] ||
     fail "$what: message '$(cat "$work/windows.err")', not '$expected' and CR LF"
-  checked=$((checked + 1))
 }
 
 # Write errors: a full device and a closed standard output.
 status=0
 run_exe env TZ=JST-9 >/dev/full 2>"$work/windows.err" || status=$?
 check_failure "full device" "$status" "nanoka: write error: No space left on device"
+end_check
 status=0
 run_exe env TZ=JST-9 >&- 2>"$work/windows.err" || status=$?
 check_failure "closed standard output" "$status" "nanoka: write error: Bad file descriptor"
+end_check
 
 # The Windows runtime turns no instant past the end of the year 3000 (UTC,
 # with up to 12 hours' grace) into a local date: a week starting on
@@ -110,10 +117,12 @@ run_exe env TZ=JST-9 faketime @32535046800 >"$work/windows.out" 2>"$work/windows
 check_failure "clock running past 3000" "$status" "nanoka: cannot convert the clock to local time: Invalid argument"
 TZ=JST-9 faketime @32535046800 "$linux" | head -n 3 | sed 's/$/\r/' | cmp -s - "$work/windows.out" ||
   fail "clock running past 3000: not the first three lines of the Linux build's with CR LF"
+end_check
 status=0
 run_exe env TZ=JST-9 faketime @40000000000 >"$work/windows.out" 2>"$work/windows.err" || status=$?
 check_failure "clock past 3000" "$status" "nanoka: cannot convert the clock to local time: Invalid argument"
 [ ! -s "$work/windows.out" ] || fail "clock past 3000: printed $(wc -c <"$work/windows.out") bytes"
+end_check
 
-echo "wine_check: $((checked - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+echo "wine_check: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
