@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <limits>
 
 #include "calendar.h"
 
@@ -45,17 +46,27 @@ static const char moon_labels[3][7] = {
     "\x81\x9B\x96\x9E\x8C\x8E", // ○満月
 };
 
-// errno of the first write to standard output that failed, for the message
-// at exit: by then a later call may have changed errno.
-static int write_error;
+// Whether a write to standard output failed, and errno after the first that
+// did, for the message at exit: by then a later call may have changed errno.
+static bool write_failed;
+static int write_errno;
 
-// Needs the result of a printf to standard output; keeps errno if it failed.
-// MinGW's printf can count its output as written when the write under it
-// failed, so the stream's error flag is asked too.
+// Needs the result of a printf (or fflush) to standard output; keeps errno
+// if it failed. MinGW's printf can count its output as written when the
+// write under it failed, so the stream's error flag is asked too.
 static void check_write(int result)
 {
-    if (write_error == 0 && (result < 0 || std::ferror(stdout) != 0))
-        write_error = errno;
+    if (!write_failed && (result < 0 || std::ferror(stdout) != 0)) {
+        write_failed = true;
+        write_errno = errno;
+    }
+}
+
+// Prints "nanoka: `what`: " and the reason errno gives; returns -1.
+static int clock_error(const char *what)
+{
+    std::fprintf(stderr, "nanoka: %s: %s\n", what, std::strerror(errno));
+    return -1;
 }
 
 // Needs `now`. Sets `year`, `month`, `day` and `wday` to its local date and
@@ -68,10 +79,8 @@ static int split_time()
         local = nullptr;
         errno = EOVERFLOW;
     }
-    if (local == nullptr) {
-        std::fprintf(stderr, "nanoka: cannot convert the clock to local time: %s\n", std::strerror(errno));
-        return -1;
-    }
+    if (local == nullptr)
+        return clock_error("cannot convert the clock to local time");
     year = local->tm_year + TM_YEAR_BASE;
     month = local->tm_mon + 1;
     day = local->tm_mday;
@@ -79,15 +88,26 @@ static int split_time()
     return 0;
 }
 
+// Needs `now`. Moves it on by one day and splits it as split_time() does;
+// an instant past what time_t holds fails the same way, with `now` left as
+// it was.
+static int next_day()
+{
+    if (now > std::numeric_limits<std::time_t>::max() - SECONDS_PER_DAY) {
+        errno = EOVERFLOW;
+        return clock_error("cannot convert the clock to local time");
+    }
+    now += SECONDS_PER_DAY;
+    return split_time();
+}
+
 // Sets `now` to local noon of today and the Gregorian fields to today's date;
 // returns 0, or prints a message and returns -1 when the clock fails.
 static int read_clock()
 {
     now = std::time(nullptr);
-    if (now == static_cast<std::time_t>(-1)) {
-        std::fprintf(stderr, "nanoka: cannot read the clock: %s\n", std::strerror(errno));
-        return -1;
-    }
+    if (now == static_cast<std::time_t>(-1))
+        return clock_error("cannot read the clock");
     if (split_time() != 0)
         return -1;
 
@@ -97,12 +117,13 @@ static int read_clock()
     noon.tm_mday = day;
     noon.tm_hour = START_HOUR;
     noon.tm_isdst = -1;
-    // No zone puts local noon at 23:59:59 UTC on 1969-12-31, so -1 is an error.
+    // -1 is also a real instant (local noon at 23:59:59 UTC on 1969-12-31,
+    // in a zone 11:59:59 behind UTC): a success is told by mktime filling in
+    // tm_wday, which a failure leaves as it was.
+    noon.tm_wday = -1;
     now = std::mktime(&noon);
-    if (now == static_cast<std::time_t>(-1)) {
-        std::fprintf(stderr, "nanoka: cannot find local noon of today: %s\n", std::strerror(errno));
-        return -1;
-    }
+    if (now == static_cast<std::time_t>(-1) && noon.tm_wday < 0)
+        return clock_error("cannot find local noon of today");
     return 0;
 }
 
@@ -110,13 +131,13 @@ static int read_clock()
 // clock fails, after the lines it could print in full.
 static int show_week()
 {
-    // read_clock() leaves the fields at today's date, so each pass splits
-    // the next day's instant only once its own line is printed.
+    // read_clock() leaves the fields at today's date, so each pass steps to
+    // the next day's instant only once its own line is printed, and the last
+    // pass computes none.
     if (read_clock() != 0)
         return EXIT_FAILURE;
     for (int i = 0; i < LIST_DAYS; ++i) {
         check_write(std::printf("%4d/%02d/%02d(%s) ", year, month, day, weekday_labels[wday]));
-        now += SECONDS_PER_DAY;
         if (year >= LUNAR_FIRST_YEAR && year <= LUNAR_LAST_YEAR) {
             to_lunar();
             // "- 旧暦" then leap label, month/day and rokuyo label
@@ -125,7 +146,7 @@ static int show_week()
             check_write(std::printf("%s", moon_labels[moon_mark()]));
         }
         check_write(std::printf("\n"));
-        if (i + 1 < LIST_DAYS && split_time() != 0)
+        if (i + 1 < LIST_DAYS && next_day() != 0)
             return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
@@ -135,18 +156,18 @@ static int show_week()
 // after a message on standard error when any write to it failed.
 static int close_stdout(int status)
 {
-    int error = write_error;
-    if (std::fflush(stdout) != 0 && error == 0)
-        error = errno;
-    bool failed = error != 0 || std::ferror(stdout) != 0;
-    if (std::fclose(stdout) != 0 && !failed) {
-        failed = true;
-        error = errno;
+    check_write(std::fflush(stdout));
+    // With every write and the flush done, EBADF means that the output was
+    // closed before the program started and nothing was written to it: no
+    // output was lost.
+    if (std::fclose(stdout) != 0 && errno != EBADF && !write_failed) {
+        write_failed = true;
+        write_errno = errno;
     }
-    if (!failed)
+    if (!write_failed)
         return status;
-    if (error != 0)
-        std::fprintf(stderr, "nanoka: write error: %s\n", std::strerror(error));
+    if (write_errno != 0)
+        std::fprintf(stderr, "nanoka: write error: %s\n", std::strerror(write_errno));
     else
         std::fprintf(stderr, "nanoka: write error\n");
     return EXIT_FAILURE;

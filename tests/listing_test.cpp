@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,9 @@ constexpr std::int64_t SECONDS_PER_DAY = 86400;
 constexpr std::int64_t JST_OFFSET = 9 * 3600;
 const char *const JST = "JST-9";
 
-enum class stdout_to { pipe, full_device, closed };
+// Where the program's standard output goes; unbuffered_full_device makes
+// each printf a write of its own, so that the writes themselves fail.
+enum class stdout_to { pipe, full_device, unbuffered_full_device, closed };
 
 struct run_result {
     int status = -1; // exit status, or -1 when the program did not exit
@@ -56,9 +59,11 @@ std::string read_all(int fd)
 // since the epoch, "fail", or empty for the real clock).
 run_result run_nanoka(const std::string &tz, const std::string &clock, stdout_to where = stdout_to::pipe)
 {
-    std::vector<std::string> env = {"TZ=" + tz, std::string("LD_PRELOAD=") + FAKE_CLOCK_PATH};
+    std::vector<std::string> env = {"TZ=" + tz, std::string("LD_PRELOAD=") + PRELOAD_LIBRARIES};
     if (!clock.empty())
         env.push_back("NANOKA_TEST_CLOCK=" + clock);
+    if (where == stdout_to::unbuffered_full_device)
+        env.push_back("NANOKA_TEST_UNBUFFERED=1");
     for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
         if (const char *value = std::getenv(name))
             env.push_back(std::string(name) + "=" + value);
@@ -82,6 +87,7 @@ run_result run_nanoka(const std::string &tz, const std::string &clock, stdout_to
         posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDOUT_FILENO);
         break;
     case stdout_to::full_device:
+    case stdout_to::unbuffered_full_device:
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
         break;
     case stdout_to::closed:
@@ -155,6 +161,16 @@ std::vector<std::string> split_lines(const std::string &text)
     return lines;
 }
 
+// Whether the clock setting (seconds, or "fail") is an instant the program's
+// time_t holds: a 32-bit time_t holds 1901-12-13 to 2038-01-19.
+bool clock_fits(const std::string &clock)
+{
+    if (clock == "fail")
+        return true;
+    const long long seconds = std::stoll(clock);
+    return seconds >= std::numeric_limits<std::time_t>::min() && seconds <= std::numeric_limits<std::time_t>::max();
+}
+
 std::string jst_clock(civil_date date, std::int64_t second_of_day)
 {
     return std::to_string(days_from_civil(date) * SECONDS_PER_DAY + second_of_day - JST_OFFSET);
@@ -210,7 +226,10 @@ class KnownListingTest : public testing::TestWithParam<listing_case> {};
 TEST_P(KnownListingTest, PrintsTheWeek)
 {
     const listing_case &c = GetParam();
-    EXPECT_EQ(listing(JST, jst_clock(c.start, 10 * 3600)), c.lines);
+    const std::string clock = jst_clock(c.start, 10 * 3600);
+    if (!clock_fits(clock))
+        GTEST_SKIP() << "time_t cannot hold " << clock;
+    EXPECT_EQ(listing(JST, clock), c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -279,6 +298,20 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         // Past 2038 and past four digits of year.
         listing_case{{2038, 1, 19}, expected_week({2038, 1, 19})},
+        // Fewer than four digits of year: padded with spaces.
+        listing_case{{999, 1, 1},
+                     {
+                         " 999/01/01(火) ",
+                         " 999/01/02(水) ",
+                         " 999/01/03(木) ",
+                         " 999/01/04(金) ",
+                         " 999/01/05(土) ",
+                         " 999/01/06(日) ",
+                         " 999/01/07(月) ",
+                     }},
+        // The last week of the largest year `year` holds: nothing is split
+        // after the seventh line, so its year's end is no failure.
+        listing_case{{INT_MAX, 12, 25}, expected_week({INT_MAX, 12, 25})},
         listing_case{{10000, 1, 1},
                      {
                          "10000/01/01(土) ",
@@ -361,6 +394,7 @@ INSTANTIATE_TEST_SUITE_P(
         zone_case{"<+14>-14", "23:59:59 at UTC+14", utc({2020, 12, 27}, 9, 59, 59), {2020, 12, 27}},
         zone_case{"<-12>12", "00:00 at UTC-12", utc({1990, 6, 20}, 12, 0), {1990, 6, 20}},
         zone_case{JST, "00:00 JST", utc({1990, 6, 19}, 15, 0), {1990, 6, 20}},
+        zone_case{"<-115959>11:59:59", "local noon at the instant -1", 0, {1969, 12, 31}},
         zone_case{JST, "23:59:59 JST", utc({1990, 6, 20}, 14, 59, 59), {1990, 6, 20}}),
     [](const testing::TestParamInfo<zone_case> &p) { return test_name(p.param.what); });
 
@@ -387,6 +421,8 @@ class FailureTest : public testing::TestWithParam<failure_case> {};
 TEST_P(FailureTest, ReportsOnStandardErrorAndExitsOne)
 {
     const failure_case &c = GetParam();
+    if (!clock_fits(c.clock))
+        GTEST_SKIP() << "time_t cannot hold " << c.clock;
     const run_result run = run_nanoka("UTC0", c.clock, c.where);
     EXPECT_EQ(run.status, 1) << c.what;
     EXPECT_EQ(run.err, c.message) << c.what;
@@ -406,8 +442,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         failure_case{"full device", jst_clock({1990, 6, 20}, 0), stdout_to::full_device, {},
                      message("write error", ENOSPC)},
+        failure_case{"writes to a full device", jst_clock({1990, 6, 20}, 0), stdout_to::unbuffered_full_device, {},
+                     message("write error", ENOSPC)},
         failure_case{"closed standard output", jst_clock({1990, 6, 20}, 0), stdout_to::closed, {},
                      message("write error", EBADF)},
+        // Nothing was written to the closed output, so nothing was lost.
+        failure_case{"clock that fails, standard output closed", "fail", stdout_to::closed, {},
+                     message("cannot read the clock", ENOSYS)},
         failure_case{"clock that fails", "fail", stdout_to::pipe, {}, message("cannot read the clock", ENOSYS)},
         failure_case{"clock beyond any local time", "100000000000000000", stdout_to::pipe, {},
                      message("cannot convert the clock to local time", EOVERFLOW)},
@@ -420,5 +461,45 @@ INSTANTIATE_TEST_SUITE_P(
                       expected_line({INT_MAX, 12, 31})},
                      message("cannot convert the clock to local time", EOVERFLOW)}),
     [](const testing::TestParamInfo<failure_case> &p) { return test_name(p.param.what); });
+
+struct time_t_end_case {
+    const char *what;
+    std::int64_t clock; // seconds since the epoch, UTC
+    civil_date today;
+    std::size_t lines_in_32_bits; // lines printed before the clock fails
+    const char *message_in_32_bits;
+};
+
+class TimeTEndTest : public testing::TestWithParam<time_t_end_case> {};
+
+// A 32-bit time_t ends at 2038-01-19 03:14:07 UTC: the listing stops with a
+// clock failure, after whole lines, where the next day's noon (or today's)
+// cannot be held. A 64-bit time_t lists the week.
+TEST_P(TimeTEndTest, StopsWhereTheInstantCannotBeHeld)
+{
+    const time_t_end_case &c = GetParam();
+    const run_result run = run_nanoka("UTC0", std::to_string(c.clock));
+    std::vector<std::string> lines = expected_week(c.today);
+    if (sizeof(std::time_t) >= 8) {
+        EXPECT_EQ(run.status, 0) << c.what;
+        EXPECT_EQ(run.err, "") << c.what;
+    } else {
+        lines.resize(c.lines_in_32_bits);
+        EXPECT_EQ(run.status, 1) << c.what;
+        EXPECT_EQ(run.err, message(c.message_in_32_bits, EOVERFLOW)) << c.what;
+    }
+    EXPECT_EQ(split_lines(to_utf8(run.out)), lines) << c.what;
+}
+
+constexpr std::int64_t TIME32_MAX = std::numeric_limits<std::int32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, TimeTEndTest,
+    testing::Values(
+        time_t_end_case{"five days before the end", TIME32_MAX - 5 * SECONDS_PER_DAY, {2038, 1, 14}, 5,
+                        "cannot convert the clock to local time"},
+        time_t_end_case{"a day before the end", 2147400000, {2038, 1, 18}, 1, "cannot convert the clock to local time"},
+        time_t_end_case{"the last second", TIME32_MAX, {2038, 1, 19}, 0, "cannot find local noon of today"}),
+    [](const testing::TestParamInfo<time_t_end_case> &p) { return test_name(p.param.what); });
 
 } // namespace
