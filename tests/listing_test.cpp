@@ -227,8 +227,9 @@ TEST_P(KnownListingTest, PrintsTheWeek)
 {
     const listing_case &c = GetParam();
     const std::string clock = jst_clock(c.start, 10 * 3600);
-    if (!clock_fits(clock))
-        GTEST_SKIP() << "time_t cannot hold " << clock;
+    const std::string last_noon = jst_clock(civil_from_days(days_from_civil(c.start) + 6), 12 * 3600);
+    if (!clock_fits(clock) || !clock_fits(last_noon))
+        GTEST_SKIP() << "time_t cannot hold the week's instants";
     EXPECT_EQ(listing(JST, clock), c.lines);
 }
 
