@@ -1,17 +1,31 @@
 /* The least a C program doing nanoka's work costs: read the clock, convert
  * seven dates with localtime and print seven lines of the same shape, one
- * printf per piece, with no table lookup and no noon start. */
+ * printf per piece, with no table lookup and no noon start. Built with
+ * NANOKA_UTF8 defined, its labels are UTF-8, as in nanoka's UTF-8 build. */
 #include <stdio.h>
 #include <time.h>
 
 int main(void)
 {
+#ifdef NANOKA_UTF8
+#define KYUREKI "\xE6\x97\xA7\xE6\x9A\xA6"
+    static const char weekdays[7][4] = {"\xE6\x97\xA5", "\xE6\x9C\x88", "\xE7\x81\xAB", "\xE6\xB0\xB4",
+                                        "\xE6\x9C\xA8", "\xE9\x87\x91", "\xE5\x9C\x9F"};
+    static const char rokuyos[6][7] = {"\xE5\xA4\xA7\xE5\xAE\x89", "\xE8\xB5\xA4\xE5\x8F\xA3",
+                                       "\xE5\x85\x88\xE5\x8B\x9D", "\xE5\x8F\x8B\xE5\xBC\x95",
+                                       "\xE5\x85\x88\xE8\xB2\xA0", "\xE4\xBB\x8F\xE6\xBB\x85"};
+    static const char leaps[2][4] = {"", "\xE9\x96\x8F"};
+    static const char moons[3][10] = {"", "\xE2\x97\x8F\xE6\x96\xB0\xE6\x9C\x88",
+                                      "\xE2\x97\x8B\xE6\xBA\x80\xE6\x9C\x88"};
+#else
+#define KYUREKI "\x8B\x8C\x97\xEF"
     static const char weekdays[7][3] = {"\x93\xFA", "\x8C\x8E", "\x89\xCE", "\x90\x85",
                                         "\x96\xD8", "\x8B\xE0", "\x93\x79"};
     static const char rokuyos[6][5] = {"\x91\xE5\x88\xC0", "\x90\xD4\x8C\xFB", "\x90\xE6\x8F\x9F",
                                        "\x97\x46\x88\xF8", "\x90\xE6\x95\x89", "\x95\xA7\x96\xC5"};
     static const char leaps[2][3] = {"", "\x89\x5B"};
     static const char moons[3][7] = {"", "\x81\x9C\x90\x56\x8C\x8E", "\x81\x9B\x96\x9E\x8C\x8E"};
+#endif
     time_t now = time(NULL);
     for (int i = 0; i < 7; ++i) {
         const struct tm *t = localtime(&now);
@@ -23,7 +37,7 @@ int main(void)
         if (year >= 1990 && year <= 2020) {
             /* Labels picked at run time, as nanoka's are, so that the
              * compiler cannot fold a piece away. */
-            printf("- \x8B\x8C\x97\xEF%s%02d/%02d(%s) ", leaps[t->tm_mday == 31], t->tm_mon + 1, t->tm_mday,
+            printf("- " KYUREKI "%s%02d/%02d(%s) ", leaps[t->tm_mday == 31], t->tm_mon + 1, t->tm_mday,
                    rokuyos[t->tm_mday % 6]);
             printf("%s", moons[t->tm_mday == 1 ? 1 : t->tm_mday == 15 ? 2 : 0]);
         }

@@ -22,7 +22,10 @@ command -v valgrind >/dev/null || { echo "bench: valgrind is needed" >&2; exit 1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cc=${CC:-cc}
-"$cc" -O2 -o "$work/floor" "$here/floor.c"
+# The floor writes the labels in the encoding the build chose.
+floor_flags=()
+grep -q '^NANOKA_UTF8:BOOL=ON$' "$build/CMakeCache.txt" 2>/dev/null && floor_flags+=(-DNANOKA_UTF8)
+"$cc" -O2 "${floor_flags[@]}" -o "$work/floor" "$here/floor.c"
 # The clock is set the same way for both programs.
 "$cc" -O2 -shared -fPIC -o "$work/fake_clock.so" "$root/tests/fake_clock.c"
 

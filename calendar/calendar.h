@@ -35,7 +35,7 @@ extern const lunar_entry lunar_table[];
 enum { TAIAN, SHAKKOU, SENSHOU, TOMOBIKI, SENBU, BUTSUMETSU, ROKUYO_COUNT };
 
 // Results of moon_mark().
-enum { MOON_NONE, MOON_NEW, MOON_FULL };
+enum { MOON_NONE, MOON_NEW, MOON_FULL, MOON_COUNT };
 
 // The calendar state. The listing sets `now` and the Gregorian fields;
 // to_lunar() sets the old-calendar fields from them.

@@ -5,6 +5,7 @@
 // never lands a step on the wrong side of midnight.
 #include <cerrno>
 #include <climits>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,8 +19,50 @@ constexpr std::time_t SECONDS_PER_DAY = 86400;
 constexpr int START_HOUR = 12;
 constexpr int TM_YEAR_BASE = 1900;
 
-// Shift_JIS labels, each in a fixed-width slot.
-static const char weekday_labels[7][3] = {
+constexpr int WEEKDAY_COUNT = 7;
+constexpr int LEAP_LABEL_COUNT = 2;
+
+// The labels, one table per output encoding. Each slot is as wide as the
+// longest label of its list with its NUL; the checks below keep it so.
+#ifdef NANOKA_UTF8
+constexpr std::size_t WEEKDAY_SLOT = 4;
+constexpr std::size_t ROKUYO_SLOT = 7;
+constexpr std::size_t LEAP_SLOT = 4;
+constexpr std::size_t MOON_SLOT = 10;
+#define KYUREKI_LABEL "\xE6\x97\xA7\xE6\x9A\xA6" // 旧暦
+static constexpr char weekday_labels[WEEKDAY_COUNT][WEEKDAY_SLOT] = {
+    "\xE6\x97\xA5", // 日
+    "\xE6\x9C\x88", // 月
+    "\xE7\x81\xAB", // 火
+    "\xE6\xB0\xB4", // 水
+    "\xE6\x9C\xA8", // 木
+    "\xE9\x87\x91", // 金
+    "\xE5\x9C\x9F", // 土
+};
+static constexpr char rokuyo_labels[ROKUYO_COUNT][ROKUYO_SLOT] = {
+    "\xE5\xA4\xA7\xE5\xAE\x89", // 大安
+    "\xE8\xB5\xA4\xE5\x8F\xA3", // 赤口
+    "\xE5\x85\x88\xE5\x8B\x9D", // 先勝
+    "\xE5\x8F\x8B\xE5\xBC\x95", // 友引
+    "\xE5\x85\x88\xE8\xB2\xA0", // 先負
+    "\xE4\xBB\x8F\xE6\xBB\x85", // 仏滅
+};
+static constexpr char leap_labels[LEAP_LABEL_COUNT][LEAP_SLOT] = {
+    "",
+    "\xE9\x96\x8F", // 閏
+};
+static constexpr char moon_labels[MOON_COUNT][MOON_SLOT] = {
+    "",
+    "\xE2\x97\x8F\xE6\x96\xB0\xE6\x9C\x88", // ●新月
+    "\xE2\x97\x8B\xE6\xBA\x80\xE6\x9C\x88", // ○満月
+};
+#else
+constexpr std::size_t WEEKDAY_SLOT = 3;
+constexpr std::size_t ROKUYO_SLOT = 5;
+constexpr std::size_t LEAP_SLOT = 3;
+constexpr std::size_t MOON_SLOT = 7;
+#define KYUREKI_LABEL "\x8B\x8C\x97\xEF" // 旧暦
+static constexpr char weekday_labels[WEEKDAY_COUNT][WEEKDAY_SLOT] = {
     "\x93\xFA", // 日
     "\x8C\x8E", // 月
     "\x89\xCE", // 火
@@ -28,7 +71,7 @@ static const char weekday_labels[7][3] = {
     "\x8B\xE0", // 金
     "\x93\x79", // 土
 };
-static const char rokuyo_labels[ROKUYO_COUNT][5] = {
+static constexpr char rokuyo_labels[ROKUYO_COUNT][ROKUYO_SLOT] = {
     "\x91\xE5\x88\xC0", // 大安
     "\x90\xD4\x8C\xFB", // 赤口
     "\x90\xE6\x8F\x9F", // 先勝
@@ -36,15 +79,36 @@ static const char rokuyo_labels[ROKUYO_COUNT][5] = {
     "\x90\xE6\x95\x89", // 先負
     "\x95\xA7\x96\xC5", // 仏滅
 };
-static const char leap_labels[2][3] = {
+static constexpr char leap_labels[LEAP_LABEL_COUNT][LEAP_SLOT] = {
     "",
     "\x89\x5B", // 閏
 };
-static const char moon_labels[3][7] = {
+static constexpr char moon_labels[MOON_COUNT][MOON_SLOT] = {
     "",
     "\x81\x9C\x90\x56\x8C\x8E", // ●新月
     "\x81\x9B\x96\x9E\x8C\x8E", // ○満月
 };
+#endif
+
+// True when the longest label of `labels` with its NUL fills a slot exactly:
+// a slot too narrow does not compile, one too wide fails this.
+template <std::size_t COUNT, std::size_t SLOT>
+constexpr bool fills_slot(const char (&labels)[COUNT][SLOT])
+{
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < COUNT; ++i) {
+        std::size_t length = 0;
+        while (labels[i][length] != '\0')
+            ++length;
+        if (length > longest)
+            longest = length;
+    }
+    return longest + 1 == SLOT;
+}
+static_assert(fills_slot(weekday_labels), "weekday slot width");
+static_assert(fills_slot(rokuyo_labels), "rokuyo slot width");
+static_assert(fills_slot(leap_labels), "leap slot width");
+static_assert(fills_slot(moon_labels), "moon slot width");
 
 // Whether a write to standard output failed, and errno after the first that
 // did, for the message at exit: by then a later call may have changed errno.
@@ -140,8 +204,7 @@ static int show_week()
         check_write(std::printf("%4d/%02d/%02d(%s) ", year, month, day, weekday_labels[wday]));
         if (year >= LUNAR_FIRST_YEAR && year <= LUNAR_LAST_YEAR) {
             to_lunar();
-            // "- 旧暦" then leap label, month/day and rokuyo label
-            check_write(std::printf("- \x8B\x8C\x97\xEF%s%02d/%02d(%s) ", leap_labels[leap], lunar_month,
+            check_write(std::printf("- " KYUREKI_LABEL "%s%02d/%02d(%s) ", leap_labels[leap], lunar_month,
                                     lunar_day, rokuyo_labels[rokuyo]));
             check_write(std::printf("%s", moon_labels[moon_mark()]));
         }

@@ -1,6 +1,7 @@
 // End-to-end tests: the built nanoka, run with a clock and a time zone the
 // test chooses. Output is read as bytes; expected lines are written in UTF-8
-// and compared after converting the program's Shift_JIS.
+// and compared after converting the program's output from the encoding it
+// was built for (Shift_JIS, or UTF-8 checked as such).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -121,21 +122,29 @@ run_result run_nanoka(const std::string &tz, const std::string &clock, stdout_to
     return result;
 }
 
-std::string to_utf8(const std::string &sjis)
+#ifdef NANOKA_UTF8
+const char *const OUTPUT_ENCODING = "UTF-8";
+#else
+const char *const OUTPUT_ENCODING = "CP932";
+#endif
+
+// The program's output in UTF-8; a failure when it is not valid text of the
+// encoding the program was built for.
+std::string to_utf8(const std::string &output)
 {
-    iconv_t cd = iconv_open("UTF-8", "CP932");
+    iconv_t cd = iconv_open("UTF-8", OUTPUT_ENCODING);
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         ADD_FAILURE() << "iconv_open: " << std::strerror(errno);
         return {};
     }
-    std::string in = sjis;
+    std::string in = output;
     std::string out(in.size() * 3 + 1, '\0');
     char *in_ptr = &in[0];
     char *out_ptr = &out[0];
     std::size_t in_left = in.size();
     std::size_t out_left = out.size();
     if (iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<std::size_t>(-1))
-        ADD_FAILURE() << "not valid Shift_JIS at byte " << (in.size() - in_left);
+        ADD_FAILURE() << "not valid " << OUTPUT_ENCODING << " at byte " << (in.size() - in_left);
     iconv_close(cd);
     out.resize(out.size() - out_left);
     return out;
@@ -325,17 +334,43 @@ INSTANTIATE_TEST_SUITE_P(
                      }}),
     [](const testing::TestParamInfo<listing_case> &p) { return date_name(p.param.start); });
 
+// The exact bytes of two weeks that between them show every label: all
+// weekdays and rokuyo, the leap mark and both moon marks.
+#ifdef NANOKA_UTF8
+TEST(ListingBytesTest, LabelsAreUtf8)
+{
+    EXPECT_EQ(run_nanoka(JST, jst_clock({1990, 6, 20}, 0)).out,
+              "1990/06/20(\xE6\xB0\xB4) - \xE6\x97\xA7\xE6\x9A\xA6" "05/28(\xE5\x8F\x8B\xE5\xBC\x95) \n"
+              "1990/06/21(\xE6\x9C\xA8) - \xE6\x97\xA7\xE6\x9A\xA6" "05/29(\xE5\x85\x88\xE8\xB2\xA0) \n"
+              "1990/06/22(\xE9\x87\x91) - \xE6\x97\xA7\xE6\x9A\xA6" "05/30(\xE4\xBB\x8F\xE6\xBB\x85) \n"
+              "1990/06/23(\xE5\x9C\x9F) - \xE6\x97\xA7\xE6\x9A\xA6\xE9\x96\x8F"
+              "05/01(\xE5\xA4\xA7\xE5\xAE\x89) \xE2\x97\x8F\xE6\x96\xB0\xE6\x9C\x88\n"
+              "1990/06/24(\xE6\x97\xA5) - \xE6\x97\xA7\xE6\x9A\xA6\xE9\x96\x8F" "05/02(\xE8\xB5\xA4\xE5\x8F\xA3) \n"
+              "1990/06/25(\xE6\x9C\x88) - \xE6\x97\xA7\xE6\x9A\xA6\xE9\x96\x8F" "05/03(\xE5\x85\x88\xE5\x8B\x9D) \n"
+              "1990/06/26(\xE7\x81\xAB) - \xE6\x97\xA7\xE6\x9A\xA6\xE9\x96\x8F" "05/04(\xE5\x8F\x8B\xE5\xBC\x95) \n");
+    const run_result full_moon = run_nanoka(JST, jst_clock({2020, 12, 29}, 0));
+    EXPECT_EQ(full_moon.out.substr(0, full_moon.out.find('\n') + 1),
+              "2020/12/29(\xE7\x81\xAB) - \xE6\x97\xA7\xE6\x9A\xA6"
+              "11/15(\xE5\x85\x88\xE5\x8B\x9D) \xE2\x97\x8B\xE6\xBA\x80\xE6\x9C\x88\n");
+}
+#else
 TEST(ListingBytesTest, LabelsAreShiftJis)
 {
-    const run_result leap_start = run_nanoka(JST, jst_clock({1990, 6, 23}, 0));
-    EXPECT_EQ(leap_start.out.substr(0, leap_start.out.find('\n') + 1),
+    EXPECT_EQ(run_nanoka(JST, jst_clock({1990, 6, 20}, 0)).out,
+              "1990/06/20(\x90\x85) - \x8B\x8C\x97\xEF" "05/28(\x97\x46\x88\xF8) \n"
+              "1990/06/21(\x96\xD8) - \x8B\x8C\x97\xEF" "05/29(\x90\xE6\x95\x89) \n"
+              "1990/06/22(\x8B\xE0) - \x8B\x8C\x97\xEF" "05/30(\x95\xA7\x96\xC5) \n"
               "1990/06/23(\x93\x79) - \x8B\x8C\x97\xEF\x89\x5B"
-              "05/01(\x91\xE5\x88\xC0) \x81\x9C\x90\x56\x8C\x8E\n");
+              "05/01(\x91\xE5\x88\xC0) \x81\x9C\x90\x56\x8C\x8E\n"
+              "1990/06/24(\x93\xFA) - \x8B\x8C\x97\xEF\x89\x5B" "05/02(\x90\xD4\x8C\xFB) \n"
+              "1990/06/25(\x8C\x8E) - \x8B\x8C\x97\xEF\x89\x5B" "05/03(\x90\xE6\x8F\x9F) \n"
+              "1990/06/26(\x89\xCE) - \x8B\x8C\x97\xEF\x89\x5B" "05/04(\x97\x46\x88\xF8) \n");
     const run_result full_moon = run_nanoka(JST, jst_clock({2020, 12, 29}, 0));
     EXPECT_EQ(full_moon.out.substr(0, full_moon.out.find('\n') + 1),
               "2020/12/29(\x89\xCE) - \x8B\x8C\x97\xEF"
               "11/15(\x90\xE6\x8F\x9F) \x81\x9B\x96\x9E\x8C\x8E\n");
 }
+#endif
 
 // Every week that starts from a week before the table to a week after it,
 // each at another time of day, local midnight and the last second included.
