@@ -12,7 +12,9 @@
 # machine-readable copyright file.
 
 if(WIN32)
-  install(FILES LICENSE DESTINATION . COMPONENT license)
+  # Windows text files end their lines in CR LF.
+  configure_file(LICENSE LICENSE @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${PROJECT_BINARY_DIR}/LICENSE DESTINATION . COMPONENT license)
   configure_file(cmake/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION . COMPONENT readme)
 else()
@@ -96,7 +98,6 @@ Japanese.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # The packages go into the build directory, not wherever cpack runs.
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
-set(CPACK_STRIP_FILES ON)
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
   # CPack would call any MinGW build win32.
@@ -116,8 +117,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Whatever CMAKE_INSTALL_PREFIX the build was given, the package installs
-# under /usr.
+# Settings for one generator alone: the package's prefix, and stripping.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_generator.cmake)
 
 include(CPack)
