@@ -88,7 +88,7 @@ set(CPACK_PACKAGE_DESCRIPTION "\
 nanoka prints today and the six following days, one line each, with the
 Gregorian date and weekday and, for 1990 to 2020, the same day in the
 Japanese old lunisolar calendar (kyureki): the lunar month and day with a
-mark for a leap month, the rokuyou of the day, and marks for the new and
+mark for a leap month, the rokuyo of the day, and marks for the new and
 the full moon. The old calendar comes from a built-in table of the lunar
 months, not from astronomy.
 .

@@ -45,9 +45,11 @@ for macros in "" -mja; do
   [ -z "$warnings" ] || fail "Japanese manual page $macros: $warnings"
   # A space between two Japanese characters, or after a Japanese comma or
   # full stop, is one that a line break in the source put there.
+  status=0
   stray=$(LC_ALL=C.UTF-8 grep -nP \
     '[\p{Han}\p{Hiragana}\p{Katakana}、。「」・] [\p{Han}\p{Hiragana}\p{Katakana}「」・●○]|[、。] ' \
-    <<<"$text" || true)
-  [ -z "$stray" ] || fail "Japanese manual page $macros has stray spaces:"$'\n'"$stray"
+    <<<"$text") || status=$?
+  [ "$status" -ne 0 ] || fail "Japanese manual page $macros has stray spaces:"$'\n'"$stray"
+  [ "$status" -eq 1 ] || fail "grep -P with the C.UTF-8 locale is needed to check the Japanese page"
 done
 echo "install_check: bin/nanoka, the license and both manual pages installed; the pages render cleanly"
