@@ -34,6 +34,8 @@ if(NOT WIN32 AND NANOKA_GZIP)
 
   # The copyright file carries LICENSE's text, with its copyright line as the
   # Copyright field.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/LICENSE)
   file(READ LICENSE license_text)
   if(NOT license_text MATCHES "\nCopyright \\(c\\) ([^\n]+)\n\n(.*[^\n])\n*$")
     message(FATAL_ERROR "LICENSE: no \"Copyright (c)\" line followed by the terms")

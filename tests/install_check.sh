@@ -37,9 +37,15 @@ for device in ps utf8; do
   [ -z "$warnings" ] || fail "manual page, -T$device: $warnings"
 done
 # The Japanese page goes through preconv (-k) to the UTF-8 device, as man
-# does, and with groff's Japanese macros (-mja), which break lines anywhere
-# between kanji and kana.
-for macros in "" -mja; do
+# does, and also with groff's Japanese macros (-mja), where groff has them,
+# which break lines anywhere between kanji and kana.
+macro_sets=("")
+if groff -mja -z </dev/null 2>/dev/null; then
+  macro_sets+=(-mja)
+else
+  echo "install_check: groff has no Japanese macros (-mja); checking the page without them"
+fi
+for macros in "${macro_sets[@]}"; do
   text=$(groff -k $macros -man -ww -Tutf8 -P-cbou "$ja_page" 2>&1)
   warnings=$(groff -k $macros -man -ww -z -Tutf8 "$ja_page" 2>&1)
   [ -z "$warnings" ] || fail "Japanese manual page $macros: $warnings"
