@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Makes the Debian package from a build with cpack and checks it: its name
+# and fields, the exact files it installs, a stripped program that prints
+# the same week as the build's, the gzipped manual pages and changelog, the
+# copyright file, and lintian, which must report no error and no warning.
+#
+#   tests/deb_check.sh BUILD_DIR SOURCE_DIR
+#
+# Needs dpkg-dev, lintian and faketime.
+set -euo pipefail
+build=$1
+source=$2
+fail() { echo "deb_check: $*" >&2; exit 1; }
+for tool in dpkg-deb dpkg-parsechangelog lintian faketime readelf; do
+  command -v "$tool" >/dev/null || fail "$tool not found"
+done
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || fail "no project version in $build/CMakeCache.txt"
+deb=$build/nanoka_${version}_$(dpkg --print-architecture).deb
+rm -f "$build"/nanoka_*.deb
+cpack --config "$build/CPackConfig.cmake" -G DEB >/dev/null
+[ -f "$deb" ] || fail "cpack made no ${deb##*/}"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = nanoka ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
+# dpkg-shlibdeps finds the C library among the program's needs.
+[[ "$(field Depends)" == *libc6* ]] || fail "Depends ('$(field Depends)') does not name libc6"
+
+dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort >"$work/files"
+sort >"$work/expected" <<'LIST'
+./usr/bin/nanoka
+./usr/share/doc/nanoka/changelog.gz
+./usr/share/doc/nanoka/copyright
+./usr/share/man/ja/man1/nanoka.1.gz
+./usr/share/man/man1/nanoka.1.gz
+LIST
+diff -u "$work/expected" "$work/files" >&2 || fail "the package does not hold exactly the files above"
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+program=$root/usr/bin/nanoka
+! readelf -S "$program" | grep -q '\.symtab' || fail "usr/bin/nanoka is not stripped"
+week() { TZ=JST-9 faketime '1990-06-20 10:00:00' "$1"; }
+week "$program" >"$work/packaged" || fail "the packaged nanoka failed"
+week "$build/nanoka" >"$work/built"
+[ "$(wc -l <"$work/packaged")" -eq 7 ] || fail "the packaged nanoka did not print seven lines"
+cmp -s "$work/packaged" "$work/built" || fail "the packaged nanoka prints another week than the build's"
+
+doc=$root/usr/share/doc/nanoka
+for page in man/nanoka.1 man/ja/nanoka.1; do
+  packaged=$root/usr/share/${page%nanoka.1}man1/nanoka.1.gz
+  gzip -dc "$packaged" | cmp -s - "$build/$page" ||
+    fail "${packaged#"$root"} is not the build's $page"
+done
+
+changelog=$work/changelog
+gzip -dc "$doc/changelog.gz" >"$changelog"
+[ "$(dpkg-parsechangelog -l "$changelog" -S Source)" = nanoka ] || fail "changelog.gz: not nanoka's"
+[ "$(dpkg-parsechangelog -l "$changelog" -S Version)" = "$version" ] ||
+  fail "changelog.gz: the newest entry is not $version"
+
+copyright=$doc/copyright
+head -n1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "copyright is not in the machine-readable format"
+# The License field's text, unindented, is LICENSE from its first paragraph
+# of terms on.
+sed -n '/^License: /,$p' "$copyright" | tail -n +2 | sed 's/^ //; s/^\.$//' >"$work/terms"
+sed '1,/^Copyright /d' "$source/LICENSE" | sed '1{/^$/d}' >"$work/license_terms"
+cmp -s "$work/terms" "$work/license_terms" || fail "copyright does not carry LICENSE's terms"
+holders=$(sed -n 's/^Copyright (c) //p' "$source/LICENSE")
+grep -qxF "Copyright: $holders" "$copyright" || fail "copyright does not name '$holders'"
+
+# Info-level tags left on purpose (see README.md, "Packages").
+known_info='binary-has-unneeded-section|hardening-no-bindnow|hardening-no-fortify-functions'
+report=$(lintian --display-info "$deb" 2>/dev/null) || fail "lintian failed:"$'\n'"$report"
+[ -z "$report" ] || echo "$report"
+if grep -q '^[EW]: ' <<<"$report"; then fail "lintian reports errors or warnings"; fi
+unknown=$(grep '^I: ' <<<"$report" | grep -vE "^I: nanoka: ($known_info) " || true)
+[ -z "$unknown" ] || fail "lintian reports info tags not accounted for:"$'\n'"$unknown"
+echo "deb_check: ${deb##*/} installs the program and its documents; lintian reports no error or warning"
