@@ -8,6 +8,9 @@
 #       restricted to 1990-2020, the 372 entries of calendar/lunar_table.cpp
 #   tests/regenerate_check.sh GENERATOR SOURCE_DIR instants
 #       new moons and principal terms at the almanac's minute
+#   tests/regenerate_check.sh GENERATOR SOURCE_DIR refusal
+#       decoding without first_day -1, it names December 1880 and writes
+#       no table
 set -euo pipefail
 generator=$1
 source=$2
@@ -50,6 +53,15 @@ instants)
   for e in "${expected[@]}"; do
     grep -qxF "$e" "$work/events.txt" || { echo "not found: $e" >&2; exit 1; }
   done
+  ;;
+refusal)
+  status=0
+  "$generator" --given-format --years 1878 1882 "$work/table.cpp" >/dev/null 2>"$work/err.txt" || status=$?
+  [ "$status" -eq 1 ] || { echo "exit status $status, not 1" >&2; exit 1; }
+  [ ! -e "$work/table.cpp" ] || { echo "a table was written" >&2; exit 1; }
+  grep -q '^make_lunar_table: 1880-12 cannot be expressed' "$work/err.txt" || { cat "$work/err.txt" >&2; exit 1; }
+  # That month alone.
+  [ "$(grep -c 'cannot be expressed' "$work/err.txt")" -eq 1 ] || { cat "$work/err.txt" >&2; exit 1; }
   ;;
 *)
   echo "regenerate_check: unknown check $3" >&2

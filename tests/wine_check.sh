@@ -91,7 +91,7 @@ for c in "${cases[@]}"; do
   [ "$crlf" -eq "$lines" ] && [ "$cr" -eq "$lines" ] || fail "$c: line ends are not all CR LF ($crlf of $lines, $cr CR)"
   if [ "$extended" = extended ] && [ "$clock" = 1797728400 ]; then
     # "- 旧暦" in Shift_JIS on each line.
-    old=$(LC_ALL=C grep -c $'- \x8B\x8C\x97\xEF' "$work/windows.out" || true)
+    old=$(LC_ALL=C grep -c -e $'- \x8B\x8C\x97\xEF' "$work/windows.out" || true)
     [ "$old" -eq 7 ] || fail "$c: $old lines of 7 show the old calendar"
   fi
   cmp -s <(tr -d '\r' <"$work/windows.out") "$work/linux.out" ||

@@ -4,6 +4,7 @@
 //
 //   make_lunar_table [--years FIRST LAST] OUTPUT.cpp
 //   make_lunar_table [--years FIRST LAST] --events
+//   make_lunar_table --given-format [--years FIRST LAST] OUTPUT.cpp
 //
 // It also prints, on standard output, the dates whose reading could change
 // within the estimated error of the computation; with --events it prints
@@ -377,12 +378,21 @@ struct entry {
     int next_month;
 };
 
+// Set by --given-format: read entries as to_lunar() did before first_day
+// -1 existed, to show that the check below refuses such a table.
+bool given_format = false;
+
 // Reads day `d` of a Gregorian month from its entry, by the rules of
 // to_lunar() in calendar/lunar.cpp (which must stay the same as these).
 reading decode(const entry &e, int d)
 {
     if (d >= e.start_day)
         return {e.next_month, d - e.start_day + 1};
+    if (given_format) {
+        if (e.first_day == 0 && d == 1)
+            return {e.first_month - 1, 30};
+        return {e.first_month, d + e.first_day - 1};
+    }
     if (e.first_day <= 0) {
         // The 1st closes the month before first_month: day 30 (first_day 0)
         // or day 29 (first_day -1); first_month begins on the 2nd.
@@ -602,6 +612,8 @@ int main(int argc, char **argv)
             i += 2;
         } else if (std::strcmp(argv[i], "--events") == 0) {
             list_events = true;
+        } else if (std::strcmp(argv[i], "--given-format") == 0) {
+            given_format = true;
         } else if (output == nullptr && argv[i][0] != '-') {
             output = argv[i];
         } else {
