@@ -64,6 +64,7 @@ constexpr int DEFAULT_LAST_YEAR = 2100;
 // The year up to which Delta T is measured rather than predicted.
 constexpr int DELTA_T_KNOWN_UNTIL = 2026;
 
+// Returns an angle in degrees brought to -180 (included) to 180.
 double wrap180(double deg)
 {
     double x = std::fmod(deg, 360.0);
@@ -113,6 +114,7 @@ double delta_t(double y)
     return -20 + 32 * u * u - 0.5628 * (2150 - y);
 }
 
+// Returns the year, with its fraction, of a Julian Day.
 double decimal_year(double jd)
 {
     return 2000.0 + (jd - J2000) / 365.25;
@@ -210,7 +212,7 @@ long jst_day(double jd_ut)
     return static_cast<long>(std::floor(jd_ut - JD_UNIX_EPOCH + JST_OFFSET_DAYS));
 }
 
-// Seconds after JST midnight of a JD in UT.
+// Needs a JD in UT. Returns the seconds after JST midnight of its JST date.
 double jst_seconds(double jd_ut)
 {
     const double x = jd_ut - JD_UNIX_EPOCH + JST_OFFSET_DAYS;
@@ -223,6 +225,7 @@ struct civil {
     int day;
 };
 
+// Returns the Gregorian date of a day number (days since 1970-01-01).
 civil civil_of(long day_number)
 {
     ln_date date;
@@ -230,12 +233,14 @@ civil civil_of(long day_number)
     return {date.years, date.months, date.days};
 }
 
+// Returns the day number (days since 1970-01-01) of a Gregorian date.
 long day_number_of(int y, int m, int d)
 {
     ln_date date{y, m, d, 12, 0, 0.0};
     return std::lround(ln_get_julian_day(&date) - JD_UNIX_EPOCH - 0.5);
 }
 
+// "1873-01-01" for a day number.
 std::string date_text(long day_number)
 {
     const civil c = civil_of(day_number);
@@ -244,6 +249,7 @@ std::string date_text(long day_number)
     return text;
 }
 
+// "23:59:04" for seconds after midnight (cut, not rounded, to the second).
 std::string time_text(double seconds)
 {
     const long s = std::lround(std::floor(seconds));
@@ -353,6 +359,7 @@ struct reading {
     int day;
 };
 
+// Same month (leap included) and same day.
 bool operator==(reading a, reading b)
 {
     return a.code == b.code && a.day == b.day;
@@ -420,12 +427,14 @@ entry encode(const reading *r, int length)
     return {r[1].code, r[0].day - 30, starts[1], r[starts[1] - 1].code};
 }
 
+// Returns the number of days of a Gregorian month.
 int days_in_month(int y, int m)
 {
     const long next = m == 12 ? day_number_of(y + 1, 1, 1) : day_number_of(y, m + 1, 1);
     return static_cast<int>(next - day_number_of(y, m, 1));
 }
 
+// "閏06/30" (in UTF-8) or "07/01" for a reading.
 std::string reading_text(reading r)
 {
     char text[24];
@@ -466,6 +475,9 @@ std::vector<entry> make_entries(const std::vector<reading> &days, int first_year
     return entries;
 }
 
+// Needs one entry per month of the years. Writes the table source to `path`
+// in the form of calendar/lunar_table.cpp; returns false after a message if
+// the file cannot be written.
 bool write_table(const char *path, const std::vector<entry> &entries, int first_year, int last_year)
 {
     std::FILE *out = std::fopen(path, "w");
@@ -519,11 +531,14 @@ double error_seconds(int y)
     return error;
 }
 
+// What the month rules read: the JST dates of the new moons, and of the
+// principal terms with their index.
 struct calendar_input {
     std::vector<long> moon_days;
     std::vector<event> term_list;
 };
 
+// Returns the JST dates of the events as found, for number_months().
 calendar_input base_input()
 {
     calendar_input input;
