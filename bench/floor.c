@@ -5,6 +5,13 @@
 #include <stdio.h>
 #include <time.h>
 
+/* The years with an old-calendar part: those of the table nanoka was built
+ * with (bench/run.sh sets them for the extended table). */
+#ifndef FLOOR_FIRST_YEAR
+#define FLOOR_FIRST_YEAR 1990
+#define FLOOR_LAST_YEAR 2020
+#endif
+
 int main(void)
 {
 #ifdef NANOKA_UTF8
@@ -34,7 +41,7 @@ int main(void)
         const int year = t->tm_year + 1900;
         printf("%4d/%02d/%02d(%s) ", year, t->tm_mon + 1, t->tm_mday, weekdays[t->tm_wday]);
         now += 86400;
-        if (year >= 1990 && year <= 2020) {
+        if (year >= FLOOR_FIRST_YEAR && year <= FLOOR_LAST_YEAR) {
             /* Labels picked at run time, as nanoka's are, so that the
              * compiler cannot fold a piece away. */
             printf("- " KYUREKI "%s%02d/%02d(%s) ", leaps[t->tm_mday == 31], t->tm_mon + 1, t->tm_mday,

@@ -5,9 +5,10 @@
 #   bench/run.sh [BUILD_DIR]
 #
 # BUILD_DIR holds a built nanoka (default: build-bench, configured and built
-# here as a Release build). Both programs run under TZ=JST-9 with the clock at
-# a date inside the old calendar's years, where nanoka prints the most, and
-# again with the real clock.
+# here as a Release build), with either table. Both programs run under
+# TZ=JST-9 with the clock at a date inside the old calendar's years, where
+# nanoka prints the most, and again with the real clock; the floor prints the
+# old-calendar part in the years of the table nanoka was built with.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,9 +23,17 @@ command -v valgrind >/dev/null || { echo "bench: valgrind is needed" >&2; exit 1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cc=${CC:-cc}
-# The floor writes the labels in the encoding the build chose.
+# The floor writes the labels in the encoding the build chose, and the
+# old-calendar part in the years of its table.
 floor_flags=()
-grep -q '^NANOKA_UTF8:BOOL=ON$' "$build/CMakeCache.txt" 2>/dev/null && floor_flags+=(-DNANOKA_UTF8)
+if grep -qx 'NANOKA_UTF8:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+  floor_flags+=(-DNANOKA_UTF8)
+  echo "UTF-8 labels"
+fi
+if grep -qx 'NANOKA_EXTENDED_TABLE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+  floor_flags+=(-DFLOOR_FIRST_YEAR=1873 -DFLOOR_LAST_YEAR=2100)
+  echo "extended table (1873-2100)"
+fi
 "$cc" -O2 "${floor_flags[@]}" -o "$work/floor" "$here/floor.c"
 # The clock is set the same way for both programs.
 "$cc" -O2 -shared -fPIC -o "$work/fake_clock.so" "$root/tests/fake_clock.c"

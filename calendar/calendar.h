@@ -9,9 +9,16 @@
 #include <cstdint>
 #include <ctime>
 
-// Years covered by the lunar month table.
+// Years covered by the lunar month table: the given 1990-2020 table, or,
+// built with NANOKA_EXTENDED_TABLE, the one computed from the Sun and the
+// Moon by tools/make_lunar_table.cpp.
+#ifdef NANOKA_EXTENDED_TABLE
+constexpr int LUNAR_FIRST_YEAR = 1873;
+constexpr int LUNAR_LAST_YEAR = 2100;
+#else
 constexpr int LUNAR_FIRST_YEAR = 1990;
 constexpr int LUNAR_LAST_YEAR = 2020;
+#endif
 constexpr int MONTHS_PER_YEAR = 12;
 constexpr int LUNAR_ENTRIES = (LUNAR_LAST_YEAR - LUNAR_FIRST_YEAR + 1) * MONTHS_PER_YEAR;
 
@@ -22,13 +29,13 @@ constexpr int NO_NEW_MONTH = 99;
 
 // Where one Gregorian month stands in the old calendar.
 struct lunar_entry {
-    std::int8_t first_month; // lunar month on the 1st (or, with first_day 0, the one starting on the 2nd)
-    std::int8_t first_day;   // lunar day of the 1st; 0: the 1st is day 30 of the month before first_month
+    std::int8_t first_month; // lunar month on the 1st (or, with first_day 0 or -1, the one starting on the 2nd)
+    std::int8_t first_day;   // lunar day of the 1st; 0 (-1): the 1st is day 30 (29) of the month before first_month
     std::int8_t start_day;   // day on which next_month begins, or NO_NEW_MONTH
     std::int8_t next_month;  // lunar month beginning on start_day, or NO_NEW_MONTH
 };
 
-// January 1990 to December 2020, year by year, January first.
+// LUNAR_FIRST_YEAR to LUNAR_LAST_YEAR, year by year, January first.
 extern const lunar_entry lunar_table[];
 
 // Rokuyo indices, in the order of the six-day cycle.

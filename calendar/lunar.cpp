@@ -11,7 +11,8 @@ int lunar_day;
 int leap;
 int rokuyo;
 
-// The lunar month before first_month has this many days when first_day is 0.
+// The lunar month before first_month has this many days, plus first_day,
+// when first_day is 0 or -1.
 constexpr int LONG_MONTH_DAYS = 30;
 constexpr int NEW_MOON_DAY = 1;
 constexpr int FULL_MOON_DAY = 15;
@@ -29,11 +30,14 @@ void to_lunar()
     if (day >= entry.start_day) {
         m = entry.next_month;
         d = day - entry.start_day + 1;
-    } else if (entry.first_day == 0 && day == 1) {
+    } else if (entry.first_day <= 0 && day == 1) {
+        // The 1st closes the month before: its day 30, or 29 with first_day -1.
         m = entry.first_month - 1;
-        d = LONG_MONTH_DAYS;
+        d = LONG_MONTH_DAYS + entry.first_day;
+    } else if (entry.first_day <= 0) {
+        m = entry.first_month;
+        d = day - 1;
     } else {
-        // With first_day 0 this counts the 2nd as day 1 of first_month.
         m = entry.first_month;
         d = day + entry.first_day - 1;
     }

@@ -255,26 +255,6 @@ INSTANTIATE_TEST_SUITE_P(
                          "1990/06/25(月) - 旧暦閏05/03(先勝) ",
                          "1990/06/26(火) - 旧暦閏05/04(友引) ",
                      }},
-        listing_case{{2020, 12, 28},
-                     {
-                         "2020/12/28(月) - 旧暦11/14(赤口) ",
-                         "2020/12/29(火) - 旧暦11/15(先勝) ○満月",
-                         "2020/12/30(水) - 旧暦11/16(友引) ",
-                         "2020/12/31(木) - 旧暦11/17(先負) ",
-                         "2021/01/01(金) ",
-                         "2021/01/02(土) ",
-                         "2021/01/03(日) ",
-                     }},
-        listing_case{{1989, 12, 29},
-                     {
-                         "1989/12/29(金) ",
-                         "1989/12/30(土) ",
-                         "1989/12/31(日) ",
-                         "1990/01/01(月) - 旧暦12/05(仏滅) ",
-                         "1990/01/02(火) - 旧暦12/06(大安) ",
-                         "1990/01/03(水) - 旧暦12/07(赤口) ",
-                         "1990/01/04(木) - 旧暦12/08(先勝) ",
-                     }},
         listing_case{{1997, 9, 30},
                      {
                          "1997/09/30(火) - 旧暦08/29(赤口) ",
@@ -294,17 +274,6 @@ INSTANTIATE_TEST_SUITE_P(
                          "2010/05/16(日) - 旧暦04/03(赤口) ",
                          "2010/05/17(月) - 旧暦04/04(先勝) ",
                          "2010/05/18(火) - 旧暦04/05(友引) ",
-                     }},
-        // The earliest date MS-DOS keeps.
-        listing_case{{1980, 1, 1},
-                     {
-                         "1980/01/01(火) ",
-                         "1980/01/02(水) ",
-                         "1980/01/03(木) ",
-                         "1980/01/04(金) ",
-                         "1980/01/05(土) ",
-                         "1980/01/06(日) ",
-                         "1980/01/07(月) ",
                      }},
         // Past 2038 and past four digits of year.
         listing_case{{2038, 1, 19}, expected_week({2038, 1, 19})},
@@ -333,6 +302,93 @@ INSTANTIATE_TEST_SUITE_P(
                          "10000/01/07(金) ",
                      }}),
     [](const testing::TestParamInfo<listing_case> &p) { return date_name(p.param.start); });
+
+// The edges of the table built, and a week after 2020.
+#ifdef NANOKA_EXTENDED_TABLE
+INSTANTIATE_TEST_SUITE_P(
+    ExtendedTable, KnownListingTest,
+    testing::Values(
+        // Into the first year of the computed table.
+        listing_case{{1872, 12, 29},
+                     {
+                         "1872/12/29(日) ",
+                         "1872/12/30(月) ",
+                         "1872/12/31(火) ",
+                         "1873/01/01(水) - 旧暦12/03(友引) ",
+                         "1873/01/02(木) - 旧暦12/04(先負) ",
+                         "1873/01/03(金) - 旧暦12/05(仏滅) ",
+                         "1873/01/04(土) - 旧暦12/06(大安) ",
+                     }},
+        // The leap 11th month of 2033.
+        listing_case{{2033, 12, 19},
+                     {
+                         "2033/12/19(月) - 旧暦11/28(友引) ",
+                         "2033/12/20(火) - 旧暦11/29(先負) ",
+                         "2033/12/21(水) - 旧暦11/30(仏滅) ",
+                         "2033/12/22(木) - 旧暦閏11/01(大安) ●新月",
+                         "2033/12/23(金) - 旧暦閏11/02(赤口) ",
+                         "2033/12/24(土) - 旧暦閏11/03(先勝) ",
+                         "2033/12/25(日) - 旧暦閏11/04(友引) ",
+                     }},
+        listing_case{{2026, 12, 20},
+                     {
+                         "2026/12/20(日) - 旧暦11/12(仏滅) ",
+                         "2026/12/21(月) - 旧暦11/13(大安) ",
+                         "2026/12/22(火) - 旧暦11/14(赤口) ",
+                         "2026/12/23(水) - 旧暦11/15(先勝) ○満月",
+                         "2026/12/24(木) - 旧暦11/16(友引) ",
+                         "2026/12/25(金) - 旧暦11/17(先負) ",
+                         "2026/12/26(土) - 旧暦11/18(仏滅) ",
+                     }}),
+    [](const testing::TestParamInfo<listing_case> &p) { return date_name(p.param.start); });
+#else
+INSTANTIATE_TEST_SUITE_P(
+    GivenTable, KnownListingTest,
+    testing::Values(
+        listing_case{{2020, 12, 28},
+                     {
+                         "2020/12/28(月) - 旧暦11/14(赤口) ",
+                         "2020/12/29(火) - 旧暦11/15(先勝) ○満月",
+                         "2020/12/30(水) - 旧暦11/16(友引) ",
+                         "2020/12/31(木) - 旧暦11/17(先負) ",
+                         "2021/01/01(金) ",
+                         "2021/01/02(土) ",
+                         "2021/01/03(日) ",
+                     }},
+        listing_case{{1989, 12, 29},
+                     {
+                         "1989/12/29(金) ",
+                         "1989/12/30(土) ",
+                         "1989/12/31(日) ",
+                         "1990/01/01(月) - 旧暦12/05(仏滅) ",
+                         "1990/01/02(火) - 旧暦12/06(大安) ",
+                         "1990/01/03(水) - 旧暦12/07(赤口) ",
+                         "1990/01/04(木) - 旧暦12/08(先勝) ",
+                     }},
+        // The given table ends with 2020.
+        listing_case{{2026, 12, 20},
+                     {
+                         "2026/12/20(日) ",
+                         "2026/12/21(月) ",
+                         "2026/12/22(火) ",
+                         "2026/12/23(水) ",
+                         "2026/12/24(木) ",
+                         "2026/12/25(金) ",
+                         "2026/12/26(土) ",
+                     }},
+        // The earliest date MS-DOS keeps.
+        listing_case{{1980, 1, 1},
+                     {
+                         "1980/01/01(火) ",
+                         "1980/01/02(水) ",
+                         "1980/01/03(木) ",
+                         "1980/01/04(金) ",
+                         "1980/01/05(土) ",
+                         "1980/01/06(日) ",
+                         "1980/01/07(月) ",
+                     }}),
+    [](const testing::TestParamInfo<listing_case> &p) { return date_name(p.param.start); });
+#endif
 
 // The exact bytes of two weeks that between them show every label: all
 // weekdays and rokuyo, the leap mark and both moon marks.
@@ -379,17 +435,20 @@ class EveryListingTest : public testing::TestWithParam<int> {};
 TEST_P(EveryListingTest, MatchesTheOldCalendar)
 {
     const int y = GetParam();
-    const std::int64_t first = std::max(days_from_civil({y, 1, 1}), days_from_civil({1989, 12, 24}));
-    const std::int64_t last = std::min(days_from_civil({y, 12, 31}), days_from_civil({2021, 1, 6}));
+    const std::int64_t first = std::max(days_from_civil({y, 1, 1}), days_from_civil({LUNAR_FIRST_YEAR - 1, 12, 24}));
+    const std::int64_t last = std::min(days_from_civil({y, 12, 31}), days_from_civil({LUNAR_LAST_YEAR + 1, 1, 6}));
     for (std::int64_t n = first; n <= last; ++n) {
         const civil_date start = civil_from_days(n);
-        const std::int64_t second_of_day = n % 5 == 0 ? SECONDS_PER_DAY - 1 : (n * 7919) % SECONDS_PER_DAY;
+        // Days before 1970 count negative: keep the time of day from 0 up.
+        const std::int64_t spread = ((n * 7919) % SECONDS_PER_DAY + SECONDS_PER_DAY) % SECONDS_PER_DAY;
+        const std::int64_t second_of_day = n % 5 == 0 ? SECONDS_PER_DAY - 1 : spread;
         ASSERT_EQ(listing(JST, jst_clock(start, second_of_day)), expected_week(start))
             << "from " << start.year << '-' << start.month << '-' << start.day << " +" << second_of_day << " s";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Years, EveryListingTest, testing::Range(1989, 2022), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Years, EveryListingTest, testing::Range(LUNAR_FIRST_YEAR - 1, LUNAR_LAST_YEAR + 2),
+                         testing::PrintToStringParamName());
 
 struct zone_case {
     const char *tz;

@@ -86,9 +86,40 @@ INSTANTIATE_TEST_SUITE_P(
         conversion_case{{2020, 12, 31}, 11, 17, 0, SENBU, MOON_NONE}),
     [](const testing::TestParamInfo<conversion_case> &p) { return date_name(p.param.date); });
 
-TEST(ConversionTest, OutsideTheTableSetsNothingButZeros)
+#ifdef NANOKA_EXTENDED_TABLE
+INSTANTIATE_TEST_SUITE_P(
+    ExtendedTable, ConversionTest,
+    testing::Values(
+        // The first day of the Gregorian calendar in Japan: the last month
+        // of the old lunar year.
+        conversion_case{{1873, 1, 1}, 12, 3, 0, TOMOBIKI, MOON_NONE},
+        // The new moon at 23:58 JST starts the month on the 26th.
+        conversion_case{{2017, 2, 25}, 1, 29, 0, TAIAN, MOON_NONE},
+        conversion_case{{2017, 2, 26}, 2, 1, 0, TOMOBIKI, MOON_NEW},
+        conversion_case{{2023, 3, 22}, 2, 1, 1, TOMOBIKI, MOON_NEW},
+        // A principal term and the new moon share 2025-08-23 JST: compared
+        // by date, the month from 07-25 holds no term and is the leap one.
+        conversion_case{{2025, 7, 25}, 6, 1, 1, SHAKKOU, MOON_NEW},
+        conversion_case{{2025, 8, 23}, 7, 1, 0, SENSHOU, MOON_NEW},
+        // The 2033 case as resolved in Japan: leap 11th, then the 12th.
+        conversion_case{{2033, 12, 22}, 11, 1, 1, TAIAN, MOON_NEW},
+        conversion_case{{2034, 1, 20}, 12, 1, 0, SHAKKOU, MOON_NEW},
+        conversion_case{{2026, 12, 20}, 11, 12, 0, BUTSUMETSU, MOON_NONE},
+        // first_day -1: the 1st closes a 29-day month, a month begins on the
+        // 2nd and another on the 31st.
+        conversion_case{{1880, 11, 30}, 10, 28, 0, SENSHOU, MOON_NONE},
+        conversion_case{{1880, 12, 1}, 10, 29, 0, TOMOBIKI, MOON_NONE},
+        conversion_case{{1880, 12, 2}, 11, 1, 0, TAIAN, MOON_NEW},
+        conversion_case{{1880, 12, 30}, 11, 29, 0, SENBU, MOON_NONE},
+        conversion_case{{1880, 12, 31}, 12, 1, 0, SHAKKOU, MOON_NEW},
+        conversion_case{{1881, 1, 1}, 12, 2, 0, SENSHOU, MOON_NONE}),
+    [](const testing::TestParamInfo<conversion_case> &p) { return date_name(p.param.date); });
+#endif
+
+TEST(OutsideTheTableTest, SetsNothingButZeros)
 {
-    for (civil_date date : {civil_date{1989, 12, 31}, civil_date{2021, 1, 1}, civil_date{1990, 13, 1}}) {
+    for (civil_date date : {civil_date{LUNAR_FIRST_YEAR - 1, 12, 31}, civil_date{LUNAR_LAST_YEAR + 1, 1, 1},
+                            civil_date{LUNAR_FIRST_YEAR, 13, 1}}) {
         convert({2000, 1, 1});
         convert(date);
         EXPECT_EQ(lunar_month, 0) << date.year << '-' << date.month;
@@ -107,13 +138,6 @@ TEST(MoonMarkTest, MarksDaysOneAndFifteen)
     }
 }
 
-int days_in_month(int y, int m)
-{
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap_year = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    return m == 2 && leap_year ? 29 : days[m - 1];
-}
-
 TEST(LunarTableTest, EveryEntryIsWellFormed)
 {
     for (int i = 0; i < LUNAR_ENTRIES; ++i) {
@@ -123,11 +147,14 @@ TEST(LunarTableTest, EveryEntryIsWellFormed)
         SCOPED_TRACE(testing::Message() << y << '-' << m);
         EXPECT_GE(e.first_month, 1);
         EXPECT_LE(e.first_month, MONTHS_PER_YEAR + LEAP_OFFSET);
-        EXPECT_GE(e.first_day, 0);
+        EXPECT_GE(e.first_day, -1);
         EXPECT_LE(e.first_day, 30);
-        if (e.first_day == 0) {
+        if (e.first_day <= 0) {
+            // The 1st closes the ordinary month before an ordinary one, and
+            // two lunar months begin after it.
             EXPECT_GE(e.first_month, 2);
             EXPECT_LE(e.first_month, MONTHS_PER_YEAR);
+            EXPECT_NE(e.start_day, NO_NEW_MONTH);
         }
         if (e.start_day == NO_NEW_MONTH) {
             EXPECT_EQ(e.next_month, NO_NEW_MONTH);
@@ -142,21 +169,39 @@ TEST(LunarTableTest, EveryEntryIsWellFormed)
 
 // Walks every day the table covers: each lunar day follows the one before,
 // months have 29 or 30 days, months come in order, and the leap months are
-// exactly the known twelve.
+// exactly the known ones (year in which each begins, and its number).
 TEST(LunarTableTest, EveryDayFollowsTheDayBefore)
 {
+#ifdef NANOKA_EXTENDED_TABLE
+    const std::set<std::pair<int, int>> known_leaps = {
+        {1873, 6}, {1876, 5}, {1879, 3}, {1881, 7}, {1884, 5}, {1887, 4}, {1890, 12}, {1892, 6},
+        {1895, 5}, {1898, 3}, {1900, 8}, {1903, 5}, {1906, 4}, {1909, 2}, {1911, 6}, {1914, 5},
+        {1917, 2}, {1919, 7}, {1922, 5}, {1925, 4}, {1928, 2}, {1930, 6}, {1933, 5}, {1936, 3},
+        {1938, 7}, {1941, 6}, {1944, 4}, {1947, 2}, {1949, 7}, {1952, 5}, {1955, 3}, {1957, 8},
+        {1960, 6}, {1963, 4}, {1966, 3}, {1968, 7}, {1971, 5}, {1974, 4}, {1976, 8}, {1979, 6},
+        {1982, 4}, {1984, 10}, {1987, 6}, {1990, 5}, {1993, 3}, {1995, 8}, {1998, 5}, {2001, 4},
+        {2004, 2}, {2006, 7}, {2009, 5}, {2012, 3}, {2014, 9}, {2017, 5}, {2020, 4}, {2023, 2},
+        {2025, 6}, {2028, 5}, {2031, 3}, {2033, 11}, {2036, 6}, {2039, 5}, {2042, 2}, {2044, 7},
+        {2047, 5}, {2050, 3}, {2052, 8}, {2055, 6}, {2058, 4}, {2061, 3}, {2063, 7}, {2066, 5},
+        {2069, 4}, {2071, 8}, {2074, 6}, {2077, 4}, {2080, 3}, {2082, 7}, {2085, 5}, {2088, 4},
+        {2090, 8}, {2093, 6}, {2096, 4}, {2099, 3},
+    };
+    const lunar_date first_reading = {12, 3, 0};
+#else
     const std::set<std::pair<int, int>> known_leaps = {
         {1990, 5}, {1993, 3}, {1995, 8}, {1998, 5}, {2001, 4}, {2004, 2},
         {2006, 7}, {2009, 5}, {2012, 3}, {2014, 9}, {2017, 5}, {2020, 4},
     };
+    const lunar_date first_reading = {12, 5, 0};
+#endif
     std::set<std::pair<int, int>> leaps;
 
     const std::int64_t first = days_from_civil({LUNAR_FIRST_YEAR, 1, 1});
     const std::int64_t last = days_from_civil({LUNAR_LAST_YEAR, 12, 31});
     lunar_date prev = convert({LUNAR_FIRST_YEAR, 1, 1});
-    EXPECT_EQ(prev.month, 12);
-    EXPECT_EQ(prev.day, 5);
-    EXPECT_EQ(prev.leap, 0);
+    EXPECT_EQ(prev.month, first_reading.month);
+    EXPECT_EQ(prev.day, first_reading.day);
+    EXPECT_EQ(prev.leap, first_reading.leap);
     int walked = 0;
     for (std::int64_t n = first + 1; n <= last; ++n) {
         const civil_date date = civil_from_days(n);
@@ -182,9 +227,13 @@ TEST(LunarTableTest, EveryDayFollowsTheDayBefore)
         prev = cur;
         ++walked;
     }
+#ifdef NANOKA_EXTENDED_TABLE
+    EXPECT_EQ(walked + 1, 83275); // days from 1873-01-01 to 2100-12-31
+#else
     EXPECT_EQ(walked + 1, 11323); // days from 1990-01-01 to 2020-12-31
     EXPECT_EQ(prev.month, 11);
     EXPECT_EQ(prev.day, 17);
+#endif
     EXPECT_EQ(leaps, known_leaps);
 }
 
@@ -217,29 +266,66 @@ double new_moon_jde(int k)
     return jde + c;
 }
 
+// TT - UT in seconds at a decimal year. To 2020: the measured values at
+// each decade (Meeus, Astronomical Algorithms, table 10.A, and IERS), linearly
+// between them; later: the Espenak-Meeus prediction that the table uses.
+double delta_t_seconds(double y)
+{
+    static const double measured[] = {1.6,  -5.4, -5.9, -2.7, 10.5, 21.2, 24.0, 24.3,
+                                      29.1, 33.1, 40.2, 50.5, 56.9, 63.8, 66.1, 69.4}; // 1870 .. 2020
+    constexpr double FIRST_DECADE = 1870;
+    constexpr int DECADES = sizeof measured / sizeof measured[0] - 1;
+    const double x = (y - FIRST_DECADE) / 10;
+    if (x < DECADES) {
+        const int i = static_cast<int>(x);
+        return measured[i] + (measured[i + 1] - measured[i]) * (x - i);
+    }
+    if (y < 2050) {
+        const double t = y - 2000;
+        return 62.92 + 0.32217 * t + 0.005589 * t * t;
+    }
+    const double u = (y - 1820) / 100;
+    return -20 + 32 * u * u - 0.5628 * (2150 - y);
+}
+
+// New moons whose JST date the computed table names as uncertain (the
+// generator's list): each pair is the table's date and the other one.
+const std::pair<civil_date, civil_date> uncertain_new_moons[] = {
+    {{2074, 8, 22}, {2074, 8, 23}},
+    {{2092, 2, 8}, {2092, 2, 7}},
+    {{2097, 1, 13}, {2097, 1, 14}},
+};
+
 // The table's months must begin on the Japan Standard Time dates of the
-// astronomical new moons. The series is good to well under a minute here,
-// and no new moon of these years falls closer than a minute to midnight.
+// astronomical new moons, the uncertain ones left out. The series is good to
+// well under a minute here.
 TEST(LunarTableTest, MonthsBeginOnTheNewMoon)
 {
     constexpr double JD_UNIX_EPOCH = 2440587.5;
-    constexpr double DELTA_T_DAYS = 65.0 / 86400; // TT - UT around 2000
     constexpr double JST_DAYS = 9.0 / 24;
+    std::set<std::int64_t> left_out;
+    for (const auto &dates : uncertain_new_moons) {
+        left_out.insert(days_from_civil(dates.first));
+        left_out.insert(days_from_civil(dates.second));
+    }
     std::vector<std::int64_t> astronomical;
     const std::int64_t first = days_from_civil({LUNAR_FIRST_YEAR, 1, 1});
     const std::int64_t last = days_from_civil({LUNAR_LAST_YEAR, 12, 31});
-    for (int k = -130; k <= 270; ++k) {
-        const double local_days = new_moon_jde(k) - DELTA_T_DAYS + JST_DAYS - JD_UNIX_EPOCH;
-        const auto date = static_cast<std::int64_t>(std::floor(local_days));
-        if (date >= first && date <= last)
+    for (int k = -1600; k <= 1300; ++k) {
+        const double jde = new_moon_jde(k);
+        const double delta_t = delta_t_seconds(2000 + (jde - 2451545.0) / 365.25) / 86400;
+        const auto date = static_cast<std::int64_t>(std::floor(jde - delta_t + JST_DAYS - JD_UNIX_EPOCH));
+        if (date >= first && date <= last && left_out.count(date) == 0)
             astronomical.push_back(date);
     }
     std::vector<std::int64_t> table;
     for (std::int64_t n = first; n <= last; ++n) {
-        if (convert(civil_from_days(n)).day == 1)
+        if (convert(civil_from_days(n)).day == 1 && left_out.count(n) == 0)
             table.push_back(n);
     }
+#ifndef NANOKA_EXTENDED_TABLE
     EXPECT_EQ(table.size(), 383u);
+#endif
     EXPECT_EQ(table, astronomical);
 }
 

@@ -1,5 +1,6 @@
 // Gregorian date arithmetic for the tests, independent of the C library's
-// time conversion.
+// time conversion: a plain count of days over month and year lengths, by
+// whole 400-year cycles first so that any int year is reached at once.
 #ifndef NANOKA_TEST_DATES_H
 #define NANOKA_TEST_DATES_H
 
@@ -26,29 +27,61 @@ inline std::string date_name(civil_date date)
     return name;
 }
 
+inline bool is_leap_year(std::int64_t y)
+{
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+
+// Needs a month from 1 to 12.
+inline int days_in_month(std::int64_t y, int m)
+{
+    static const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && is_leap_year(y) ? 29 : lengths[m - 1];
+}
+
+// The Gregorian calendar repeats every 400 years, which hold this many days.
+constexpr std::int64_t DAYS_PER_CYCLE = 146097;
+// 2000-01-01, the first day of a cycle, counted from 1970-01-01.
+constexpr std::int64_t CYCLE_START_DAYS = 10957;
+constexpr std::int64_t CYCLE_START_YEAR = 2000;
+constexpr std::int64_t CYCLE_YEARS = 400;
+
+// Whole cycles from 2000 to the cycle holding year y (negative before 2000).
+inline std::int64_t cycles_to(std::int64_t y)
+{
+    const std::int64_t offset = y - CYCLE_START_YEAR;
+    return offset >= 0 ? offset / CYCLE_YEARS : -((-offset + CYCLE_YEARS - 1) / CYCLE_YEARS);
+}
+
 // Days since 1970-01-01 of a proleptic Gregorian date.
 inline std::int64_t days_from_civil(civil_date date)
 {
-    const std::int64_t y = date.year - (date.month <= 2 ? 1 : 0);
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t mp = (date.month + 9) % 12;
-    const std::int64_t doy = (153 * mp + 2) / 5 + date.day - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
+    const std::int64_t cycles = cycles_to(date.year);
+    std::int64_t days = CYCLE_START_DAYS + cycles * DAYS_PER_CYCLE;
+    for (std::int64_t y = CYCLE_START_YEAR + cycles * CYCLE_YEARS; y < date.year; ++y)
+        days += is_leap_year(y) ? 366 : 365;
+    for (int m = 1; m < date.month; ++m)
+        days += days_in_month(date.year, m);
+    return days + date.day - 1;
 }
 
+// The date `days` days after 1970-01-01 (before it when negative).
 inline civil_date civil_from_days(std::int64_t days)
 {
-    days += 719468;
-    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const std::int64_t doe = days - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
-    const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
-    return {static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0)), static_cast<int>(m), static_cast<int>(d)};
+    std::int64_t rest = days - CYCLE_START_DAYS;
+    std::int64_t cycles = rest / DAYS_PER_CYCLE;
+    rest %= DAYS_PER_CYCLE;
+    if (rest < 0) {
+        rest += DAYS_PER_CYCLE;
+        --cycles;
+    }
+    std::int64_t y = CYCLE_START_YEAR + cycles * CYCLE_YEARS;
+    for (std::int64_t length; rest >= (length = is_leap_year(y) ? 366 : 365); ++y)
+        rest -= length;
+    int m = 1;
+    for (int length; rest >= (length = days_in_month(y, m)); ++m)
+        rest -= length;
+    return {static_cast<int>(y), m, static_cast<int>(rest) + 1};
 }
 
 // 0 = Sunday .. 6 = Saturday; 1970-01-01 was a Thursday.

@@ -3,13 +3,17 @@
 # writes the same bytes with CR LF line ends, under several zones and clocks,
 # and that it reports write and clock errors the same way.
 #
-#   tests/wine_check.sh LINUX_NANOKA WINDOWS_NANOKA_EXE
+#   tests/wine_check.sh LINUX_NANOKA WINDOWS_NANOKA_EXE [extended]
+#
+# With "extended" (builds with the 1873-2100 table), a week in 2026 must
+# also show the old-calendar part on every line.
 #
 # Needs Wine (Debian's wine64) and faketime, which sets the clock of both
 # programs from outside.
 set -euo pipefail
 linux=$1
 exe=$2
+extended=${3:-}
 
 wine=$(command -v wine64 || true)
 # Debian's wine64 package keeps its loader off PATH.
@@ -57,6 +61,7 @@ cases=(
   "JST-9 1609117200"  # 2020-12-28 10:00 JST: full moon, then past the table
   "JST-9 630903600"   # 1989-12-29 10:00 JST: into the table
   "JST-9 875581200"   # 1997-09-30 10:00 JST: a month of 30 days ends on the 1st
+  "JST-9 1797728400"  # 2026-12-20 10:00 JST: only the extended table's years
   "UTC0 645850800"    # 1990-06-20 01:00 UTC
   "EST5EDT 645850800" # 1990-06-19 21:00 EDT: the day before in JST terms
   "JST-9 now"
@@ -84,6 +89,11 @@ for c in "${cases[@]}"; do
   cr=$(tr -cd '\r' <"$work/windows.out" | wc -c)
   [ "$lines" -eq 7 ] || fail "$c: $lines lines, not 7"
   [ "$crlf" -eq "$lines" ] && [ "$cr" -eq "$lines" ] || fail "$c: line ends are not all CR LF ($crlf of $lines, $cr CR)"
+  if [ "$extended" = extended ] && [ "$clock" = 1797728400 ]; then
+    # "- 旧暦" in Shift_JIS on each line.
+    old=$(LC_ALL=C grep -c -e $'- \x8B\x8C\x97\xEF' "$work/windows.out" || true)
+    [ "$old" -eq 7 ] || fail "$c: $old lines of 7 show the old calendar"
+  fi
   cmp -s <(tr -d '\r' <"$work/windows.out") "$work/linux.out" ||
     fail "$c: output differs from the Linux build's:
 $(diff <(tr -d '\r' <"$work/windows.out" | iconv -f CP932 -t UTF-8) <(iconv -f CP932 -t UTF-8 "$work/linux.out"))"
