@@ -390,43 +390,41 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<listing_case> &p) { return date_name(p.param.start); });
 #endif
 
-// The exact bytes of two weeks that between them show every label: all
-// weekdays and rokuyo, the leap mark and both moon marks.
 #ifdef NANOKA_UTF8
-TEST(ListingBytesTest, LabelsAreUtf8)
-{
-    EXPECT_EQ(run_nanoka(JST, jst_clock({1990, 6, 20}, 0)).out,
-              "1990/06/20(\xE6\xB0\xB4) - \xE6\x97\xA7\xE6\x9A\xA6" "05/28(\xE5\x8F\x8B\xE5\xBC\x95) \n"
-              "1990/06/21(\xE6\x9C\xA8) - \xE6\x97\xA7\xE6\x9A\xA6" "05/29(\xE5\x85\x88\xE8\xB2\xA0) \n"
-              "1990/06/22(\xE9\x87\x91) - \xE6\x97\xA7\xE6\x9A\xA6" "05/30(\xE4\xBB\x8F\xE6\xBB\x85) \n"
-              "1990/06/23(\xE5\x9C\x9F) - \xE6\x97\xA7\xE6\x9A\xA6\xE9\x96\x8F"
-              "05/01(\xE5\xA4\xA7\xE5\xAE\x89) \xE2\x97\x8F\xE6\x96\xB0\xE6\x9C\x88\n"
-              "1990/06/24(\xE6\x97\xA5) - \xE6\x97\xA7\xE6\x9A\xA6\xE9\x96\x8F" "05/02(\xE8\xB5\xA4\xE5\x8F\xA3) \n"
-              "1990/06/25(\xE6\x9C\x88) - \xE6\x97\xA7\xE6\x9A\xA6\xE9\x96\x8F" "05/03(\xE5\x85\x88\xE5\x8B\x9D) \n"
-              "1990/06/26(\xE7\x81\xAB) - \xE6\x97\xA7\xE6\x9A\xA6\xE9\x96\x8F" "05/04(\xE5\x8F\x8B\xE5\xBC\x95) \n");
-    const run_result full_moon = run_nanoka(JST, jst_clock({2020, 12, 29}, 0));
-    EXPECT_EQ(full_moon.out.substr(0, full_moon.out.find('\n') + 1),
-              "2020/12/29(\xE7\x81\xAB) - \xE6\x97\xA7\xE6\x9A\xA6"
-              "11/15(\xE5\x85\x88\xE5\x8B\x9D) \xE2\x97\x8B\xE6\xBA\x80\xE6\x9C\x88\n");
-}
+const char *const LABELLED_WEEK =
+    "1990/06/20(\xE6\xB0\xB4) - \xE6\x97\xA7\xE6\x9A\xA6" "05/28(\xE5\x8F\x8B\xE5\xBC\x95) \n"
+    "1990/06/21(\xE6\x9C\xA8) - \xE6\x97\xA7\xE6\x9A\xA6" "05/29(\xE5\x85\x88\xE8\xB2\xA0) \n"
+    "1990/06/22(\xE9\x87\x91) - \xE6\x97\xA7\xE6\x9A\xA6" "05/30(\xE4\xBB\x8F\xE6\xBB\x85) \n"
+    "1990/06/23(\xE5\x9C\x9F) - \xE6\x97\xA7\xE6\x9A\xA6\xE9\x96\x8F"
+    "05/01(\xE5\xA4\xA7\xE5\xAE\x89) \xE2\x97\x8F\xE6\x96\xB0\xE6\x9C\x88\n"
+    "1990/06/24(\xE6\x97\xA5) - \xE6\x97\xA7\xE6\x9A\xA6\xE9\x96\x8F" "05/02(\xE8\xB5\xA4\xE5\x8F\xA3) \n"
+    "1990/06/25(\xE6\x9C\x88) - \xE6\x97\xA7\xE6\x9A\xA6\xE9\x96\x8F" "05/03(\xE5\x85\x88\xE5\x8B\x9D) \n"
+    "1990/06/26(\xE7\x81\xAB) - \xE6\x97\xA7\xE6\x9A\xA6\xE9\x96\x8F" "05/04(\xE5\x8F\x8B\xE5\xBC\x95) \n";
+const char *const FULL_MOON_LINE = "2020/12/29(\xE7\x81\xAB) - \xE6\x97\xA7\xE6\x9A\xA6"
+                                   "11/15(\xE5\x85\x88\xE5\x8B\x9D) \xE2\x97\x8B\xE6\xBA\x80\xE6\x9C\x88\n";
 #else
-TEST(ListingBytesTest, LabelsAreShiftJis)
-{
-    EXPECT_EQ(run_nanoka(JST, jst_clock({1990, 6, 20}, 0)).out,
-              "1990/06/20(\x90\x85) - \x8B\x8C\x97\xEF" "05/28(\x97\x46\x88\xF8) \n"
-              "1990/06/21(\x96\xD8) - \x8B\x8C\x97\xEF" "05/29(\x90\xE6\x95\x89) \n"
-              "1990/06/22(\x8B\xE0) - \x8B\x8C\x97\xEF" "05/30(\x95\xA7\x96\xC5) \n"
-              "1990/06/23(\x93\x79) - \x8B\x8C\x97\xEF\x89\x5B"
-              "05/01(\x91\xE5\x88\xC0) \x81\x9C\x90\x56\x8C\x8E\n"
-              "1990/06/24(\x93\xFA) - \x8B\x8C\x97\xEF\x89\x5B" "05/02(\x90\xD4\x8C\xFB) \n"
-              "1990/06/25(\x8C\x8E) - \x8B\x8C\x97\xEF\x89\x5B" "05/03(\x90\xE6\x8F\x9F) \n"
-              "1990/06/26(\x89\xCE) - \x8B\x8C\x97\xEF\x89\x5B" "05/04(\x97\x46\x88\xF8) \n");
-    const run_result full_moon = run_nanoka(JST, jst_clock({2020, 12, 29}, 0));
-    EXPECT_EQ(full_moon.out.substr(0, full_moon.out.find('\n') + 1),
-              "2020/12/29(\x89\xCE) - \x8B\x8C\x97\xEF"
-              "11/15(\x90\xE6\x8F\x9F) \x81\x9B\x96\x9E\x8C\x8E\n");
-}
+const char *const LABELLED_WEEK =
+    "1990/06/20(\x90\x85) - \x8B\x8C\x97\xEF" "05/28(\x97\x46\x88\xF8) \n"
+    "1990/06/21(\x96\xD8) - \x8B\x8C\x97\xEF" "05/29(\x90\xE6\x95\x89) \n"
+    "1990/06/22(\x8B\xE0) - \x8B\x8C\x97\xEF" "05/30(\x95\xA7\x96\xC5) \n"
+    "1990/06/23(\x93\x79) - \x8B\x8C\x97\xEF\x89\x5B"
+    "05/01(\x91\xE5\x88\xC0) \x81\x9C\x90\x56\x8C\x8E\n"
+    "1990/06/24(\x93\xFA) - \x8B\x8C\x97\xEF\x89\x5B" "05/02(\x90\xD4\x8C\xFB) \n"
+    "1990/06/25(\x8C\x8E) - \x8B\x8C\x97\xEF\x89\x5B" "05/03(\x90\xE6\x8F\x9F) \n"
+    "1990/06/26(\x89\xCE) - \x8B\x8C\x97\xEF\x89\x5B" "05/04(\x97\x46\x88\xF8) \n";
+const char *const FULL_MOON_LINE = "2020/12/29(\x89\xCE) - \x8B\x8C\x97\xEF"
+                                   "11/15(\x90\xE6\x8F\x9F) \x81\x9B\x96\x9E\x8C\x8E\n";
 #endif
+
+// The exact bytes, in the build's encoding, of a week and a line that
+// between them show every label: all weekdays and rokuyo, the leap mark and
+// both moon marks.
+TEST(ListingBytesTest, EveryLabelHasTheBytesOfItsEncoding)
+{
+    EXPECT_EQ(run_nanoka(JST, jst_clock({1990, 6, 20}, 0)).out, LABELLED_WEEK);
+    const run_result full_moon = run_nanoka(JST, jst_clock({2020, 12, 29}, 0));
+    EXPECT_EQ(full_moon.out.substr(0, full_moon.out.find('\n') + 1), FULL_MOON_LINE);
+}
 
 // Every week that starts from a week before the table to a week after it,
 // each at another time of day, local midnight and the last second included.
