@@ -86,17 +86,22 @@ set(CPACK_PACKAGE_VENDOR "the nanoka authors")
 set(CPACK_PACKAGE_CONTACT "${NANOKA_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "seven-day calendar with the Japanese old calendar")
+if(NANOKA_UTF8)
+  set(encoding_text "The output is UTF-8.")
+else()
+  set(encoding_text "The output is Shift_JIS (code page 932), whatever the terminal's
+encoding; on a UTF-8 terminal, pipe it through iconv.")
+endif()
 set(CPACK_PACKAGE_DESCRIPTION "\
 nanoka prints today and the six following days, one line each, with the
-Gregorian date and weekday and, for 1990 to 2020, the same day in the
+Gregorian date and weekday and, for ${NANOKA_TABLE_YEARS}, the same day in the
 Japanese old lunisolar calendar (kyureki): the lunar month and day with a
 mark for a leap month, the rokuyo of the day, and marks for the new and
-the full moon. The old calendar comes from a built-in table of the lunar
-months, not from astronomy.
+the full moon. The old calendar comes from
+${NANOKA_TABLE_SOURCE}.
 .
-The output is Shift_JIS (code page 932), whatever the terminal's encoding;
-on a UTF-8 terminal, pipe it through iconv. Manual pages in English and
-Japanese.")
+${encoding_text}
+Manual pages in English and Japanese.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # The packages go into the build directory, not wherever cpack runs.
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
