@@ -8,6 +8,7 @@
 
 #include <ctime>
 
+#include "gregorian.h"
 #include "lunar_entry.h"
 
 // Years covered by the lunar month table: the given 1990-2020 table, or,
@@ -20,7 +21,6 @@ constexpr int LUNAR_LAST_YEAR = 2100;
 constexpr int LUNAR_FIRST_YEAR = 1990;
 constexpr int LUNAR_LAST_YEAR = 2020;
 #endif
-constexpr int MONTHS_PER_YEAR = 12;
 constexpr int LUNAR_ENTRIES = (LUNAR_LAST_YEAR - LUNAR_FIRST_YEAR + 1) * MONTHS_PER_YEAR;
 
 // LUNAR_FIRST_YEAR to LUNAR_LAST_YEAR, year by year, January first.

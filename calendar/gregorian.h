@@ -1,52 +1,133 @@
-// Arithmetic of the proleptic Gregorian calendar, for the rules that read
-// dates without the C library's local time.
+// Arithmetic of the proleptic Gregorian calendar: pure integer functions of
+// a date, for the rules and walks that read dates without the C library's
+// local time. Valid for years -5,000,000 to 5,000,000.
 #ifndef NANOKA_GREGORIAN_H
 #define NANOKA_GREGORIAN_H
 
 constexpr int DAYS_PER_WEEK = 7;
+constexpr int MONTHS_PER_YEAR = 12;
+constexpr int FEBRUARY = 2;
+constexpr int DECEMBER = 12;
+
+// A date of the proleptic Gregorian calendar.
+struct civil {
+    int year;
+    int month; // 1-12
+    int day;   // 1-31
+};
+
+constexpr bool operator==(civil a, civil b)
+{
+    return a.year == b.year && a.month == b.month && a.day == b.day;
+}
+
+constexpr bool operator!=(civil a, civil b)
+{
+    return !(a == b);
+}
+
+// Needs a year. True when it has a 29 February: every 4th year, but not
+// every 100th, yet every 400th.
+constexpr bool is_leap_year(int y)
+{
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 // Needs a year and a month from 1 to 12. Returns its number of days.
 constexpr int month_length(int y, int m)
 {
-    constexpr int FEBRUARY = 2;
-    constexpr int LENGTHS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    // Every 4th year is a leap year, but not every 100th, yet every 400th.
-    const bool leap_year = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    return m == FEBRUARY && leap_year ? LENGTHS[m - 1] + 1 : LENGTHS[m - 1];
+    constexpr int LENGTHS[MONTHS_PER_YEAR] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == FEBRUARY && is_leap_year(y) ? LENGTHS[m - 1] + 1 : LENGTHS[m - 1];
 }
 
-// Needs a Gregorian date with y >= 1. Returns its weekday, 0 = Sunday.
-// Days are counted in years that begin on 1 March, so that the leap day
-// closes a year and the months before it have a fixed pattern of lengths.
+// Needs a year, month and day. True when they name a real date.
+constexpr bool is_real_date(int y, int m, int d)
+{
+    return m >= 1 && m <= MONTHS_PER_YEAR && d >= 1 && d <= month_length(y, m);
+}
+
+// Days in a 400-year cycle of the Gregorian calendar, and in the year and
+// the 4-year cycle it is made of.
+constexpr int DAYS_PER_400_YEARS = 146097;
+constexpr int DAYS_PER_COMMON_YEAR = 365;
+constexpr int YEARS_PER_400_CYCLE = 400;
+// From 0000-03-01, the start of a cycle counted from March, to 1970-01-01.
+constexpr int DAYS_TO_UNIX_EPOCH = 719468;
+
+// Needs a real date. Returns its day number: days since 1970-01-01, negative
+// before. Years are counted from 1 March, so that the leap day ends a year
+// and the months before it have a fixed pattern of lengths (H. Hinnant,
+// "chrono-Compatible Low-Level Date Algorithms", days_from_civil).
+constexpr int days_from_civil(int y, int m, int d)
+{
+    const int y_march = m <= FEBRUARY ? y - 1 : y;
+    const int cycle = (y_march >= 0 ? y_march : y_march - (YEARS_PER_400_CYCLE - 1)) / YEARS_PER_400_CYCLE;
+    const int year_of_cycle = y_march - cycle * YEARS_PER_400_CYCLE;                // 0-399
+    const int month_from_march = (m + (m > FEBRUARY ? -3 : MONTHS_PER_YEAR - 3)); // 0-11
+    // Days from 1 March to the 1st of the month, the months being 31, 30, 31,
+    // 30, 31 days in turn: (153 m + 2) / 5.
+    const int day_of_year = (153 * month_from_march + 2) / 5 + d - 1;
+    const int day_of_cycle =
+        year_of_cycle * DAYS_PER_COMMON_YEAR + year_of_cycle / 4 - year_of_cycle / 100 + day_of_year;
+    return cycle * DAYS_PER_400_YEARS + day_of_cycle - DAYS_TO_UNIX_EPOCH;
+}
+
+// Needs a day number (days since 1970-01-01). Returns its date; the inverse
+// of days_from_civil() (Hinnant, civil_from_days).
+constexpr civil civil_from_days(int days)
+{
+    const int z = days + DAYS_TO_UNIX_EPOCH;
+    const int cycle = (z >= 0 ? z : z - (DAYS_PER_400_YEARS - 1)) / DAYS_PER_400_YEARS;
+    const int day_of_cycle = z - cycle * DAYS_PER_400_YEARS; // 0-146096
+    // The last day of each 4-, 100- and 400-year span is the extra one.
+    const int year_of_cycle =
+        (day_of_cycle - day_of_cycle / 1460 + day_of_cycle / 36524 - day_of_cycle / (DAYS_PER_400_YEARS - 1)) /
+        DAYS_PER_COMMON_YEAR;
+    const int day_of_year = day_of_cycle - (DAYS_PER_COMMON_YEAR * year_of_cycle + year_of_cycle / 4 - year_of_cycle / 100);
+    const int month_from_march = (5 * day_of_year + 2) / 153; // 0-11
+    const int d = day_of_year - (153 * month_from_march + 2) / 5 + 1;
+    const int m = month_from_march < 10 ? month_from_march + 3 : month_from_march - 9;
+    const int y = year_of_cycle + cycle * YEARS_PER_400_CYCLE + (m <= FEBRUARY ? 1 : 0);
+    return {y, m, d};
+}
+
+// Needs a day number. Returns its weekday, 0 = Sunday .. 6 = Saturday;
+// 1970-01-01 was a Thursday.
+constexpr int weekday_of_days(int days)
+{
+    constexpr int THURSDAY = 4;
+    return ((days + THURSDAY) % DAYS_PER_WEEK + DAYS_PER_WEEK) % DAYS_PER_WEEK;
+}
+
+// Needs a real date. Returns its weekday, 0 = Sunday.
 constexpr int weekday(int y, int m, int d)
 {
-    constexpr int FIRST_MONTH = 3; // March
-    constexpr int MONTHS = 12;
-    // Day 1 of the count, 0000-03-01 (proleptic), was a Wednesday, weekday 3.
-    constexpr int COUNT_OFFSET = 2;
-    const int year_from_march = m < FIRST_MONTH ? y - 1 : y;
-    const int month_from_march = (m + MONTHS - FIRST_MONTH) % MONTHS;
-    // Days from 1 March to the 1st of the month, the months being 31, 30, 31, 30, 31 days in turn:
-    // (153 m + 2) / 5, as in the Julian day number formula (E. G. Richards, Explanatory Supplement to the Astronomical Almanac).
-    const int days_before_month = (153 * month_from_march + 2) / 5;
-    const int days = 365 * year_from_march + year_from_march / 4 - year_from_march / 100 + year_from_march / 400 +
-                     days_before_month + d;
-    return (days + COUNT_OFFSET) % DAYS_PER_WEEK;
+    return weekday_of_days(days_from_civil(y, m, d));
 }
 
-// Needs a real date. Moves it on by one day.
-inline void next_date(int &y, int &m, int &d)
+// Needs a real date. Returns the day after it.
+constexpr civil next_date(civil date)
 {
-    constexpr int DECEMBER = 12;
-    if (++d <= month_length(y, m))
-        return;
-    d = 1;
-    if (++m > DECEMBER) {
-        m = 1;
-        ++y;
-    }
+    if (date.day < month_length(date.year, date.month))
+        return {date.year, date.month, date.day + 1};
+    if (date.month < DECEMBER)
+        return {date.year, date.month + 1, 1};
+    return {date.year + 1, 1, 1};
 }
 
+// Needs a real date. Returns the day before it.
+constexpr civil previous_date(civil date)
+{
+    if (date.day > 1)
+        return {date.year, date.month, date.day - 1};
+    if (date.month > 1)
+        return {date.year, date.month - 1, month_length(date.year, date.month - 1)};
+    return {date.year - 1, DECEMBER, month_length(date.year - 1, DECEMBER)};
+}
+
+static_assert(days_from_civil(1970, 1, 1) == 0 && days_from_civil(2000, 3, 1) == 11017 &&
+                  days_from_civil(1, 1, 1) == -719162,
+              "the epoch, a leap-year March and the first day of year 1");
 static_assert(weekday(1970, 1, 1) == 4 && weekday(2000, 2, 29) == 2 && weekday(1, 1, 1) == 1,
               "Thursday, Tuesday and Monday");
 

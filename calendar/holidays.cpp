@@ -7,10 +7,8 @@
 
 namespace {
 
-constexpr int MONTHS_PER_YEAR = 12;
 constexpr int SUNDAY = 0;
 constexpr int MONDAY = 1;
-constexpr int DECEMBER = 12;
 
 // Needs a date. Returns it as one number, yyyymmdd, so that dates compare
 // as numbers.
@@ -51,7 +49,10 @@ void step_back(day_ref &r)
 void step_forward(day_ref &r)
 {
     r.wday = (r.wday + 1) % DAYS_PER_WEEK;
-    next_date(r.year, r.month, r.day);
+    const civil next = next_date({r.year, r.month, r.day});
+    r.year = next.year;
+    r.month = next.month;
+    r.day = next.day;
 }
 
 // Needs a day and its weekday. True when it is the nth Monday of its month.

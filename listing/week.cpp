@@ -305,7 +305,10 @@ static int next_day()
     }
     if (by_calendar) {
         wday = (wday + 1) % DAYS_PER_WEEK;
-        next_date(year, month, day);
+        const civil next = next_date({year, month, day});
+        year = next.year;
+        month = next.month;
+        day = next.day;
         return 0;
     }
 #endif
