@@ -1,21 +1,21 @@
-// What the almanac edition adds to a day of the calendar state: its solar
-// term, whether the Moon is full on it, and its national holiday, all by
-// the date in Japan Standard Time.
+// What a Japanese almanac marks on a day: its solar term, whether the Moon
+// is full on it, and its holiday, all by the date in Japan Standard Time.
 #ifndef NANOKA_ALMANAC_H
 #define NANOKA_ALMANAC_H
 
 #include <cstdint>
 
-#include "calendar.h"
 #include "holidays.h"
+#include "lunar.h"
+
+// Years of the almanac table, computed with the extended lunar table.
+constexpr year_span ALMANAC_YEARS = {1873, 2100};
 
 // The 24 solar terms, in the order the Gregorian year meets them: each
 // month holds two, January 小寒 and 大寒, December 大雪 and 冬至.
 constexpr int TERM_COUNT = 24;
 constexpr int TERMS_PER_MONTH = 2;
 constexpr int NO_TERM = -1;
-constexpr int SPRING_EQUINOX_TERM = 5;  // 春分, March's principal term
-constexpr int AUTUMN_EQUINOX_TERM = 17; // 秋分, September's
 constexpr int MARCH = 3;
 constexpr int SEPTEMBER = 9;
 
@@ -29,18 +29,17 @@ struct almanac_entry {
     std::int8_t second_full_moon_day; // 0 unless the month has two
 };
 
-// LUNAR_FIRST_YEAR to LUNAR_LAST_YEAR, year by year, January first, as the
-// lunar month table.
+// ALMANAC_YEARS, year by year, January first.
 extern const almanac_entry almanac_table[];
 
-// Set by to_almanac().
-extern int solar_term; // 0 (小寒) .. 23 (冬至), or NO_TERM
-extern int full_moon;  // 1 on the day of a full moon, else 0
-extern int holiday;    // a holiday_name, NO_HOLIDAY on other days
+// The marks of one day.
+struct day_marks {
+    int term;       // 0 (小寒) .. 23 (冬至), or NO_TERM
+    bool full_moon; // the Moon is full on this day
+    int holiday;    // a holiday of holidays.h, or NO_HOLIDAY
+};
 
-// Needs `year`, `month`, `day` holding a real date. Sets `solar_term`,
-// `full_moon` and `holiday`; outside the table's years, NO_TERM, 0 and
-// NO_HOLIDAY.
-void to_almanac();
+// Needs a real date. Returns its marks; outside ALMANAC_YEARS, none.
+day_marks marks_on(int y, int m, int d);
 
 #endif

@@ -239,5 +239,5 @@ const almanac_entry almanac_table[] = {
     { 5,20,26, 0}, { 4,18,24, 0}, { 5,20,26, 0}, { 5,20,24, 0}, { 5,21,24, 0}, { 5,21,22, 0}, { 7,23,21, 0}, { 7,23,20, 0}, { 7,23,18, 0}, { 8,23,18, 0}, { 7,22,17, 0}, { 7,22,17, 0}, // 2100
 };
 
-static_assert(sizeof almanac_table / sizeof almanac_table[0] == LUNAR_ENTRIES,
+static_assert(sizeof almanac_table / sizeof almanac_table[0] == (2100 - 1873 + 1) * MONTHS_PER_YEAR,
               "one entry for every month of every year covered");

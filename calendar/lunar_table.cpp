@@ -2,7 +2,7 @@
 // December 2020. Each entry is {first_month, first_day, start_day,
 // next_month}; leap months are 13-24 and 99 means no lunar month begins
 // after the 1st (see lunar_entry.h).
-#include "calendar.h"
+#include "lunar.h"
 
 static_assert(sizeof(lunar_entry) == 4, "an entry is four bytes");
 
@@ -40,5 +40,6 @@ const lunar_entry lunar_table[] = {
     {12, 7,25, 1}, { 1, 8,24, 2}, { 2, 7,24, 3}, { 3, 9,23, 4}, { 4, 9,23,16}, {16,10,21, 5}, { 5,11,21, 6}, { 6,12,19, 7}, { 7,14,17, 8}, { 8,15,17, 9}, { 9,16,15,10}, {10,17,15,11}, // 2020
 };
 
-static_assert(sizeof lunar_table / sizeof lunar_table[0] == LUNAR_ENTRIES,
+static_assert(sizeof lunar_table / sizeof lunar_table[0] == (2020 - 1990 + 1) * MONTHS_PER_YEAR,
               "one entry for every month of every year covered");
+const year_span lunar_years = {1990, 2020};

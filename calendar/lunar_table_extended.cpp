@@ -4,7 +4,7 @@
 // Each entry is {first_month, first_day, start_day, next_month}; leap
 // months are 13-24 and 99 means no lunar month begins after the 1st (see
 // lunar_entry.h).
-#include "calendar.h"
+#include "lunar.h"
 
 static_assert(sizeof(lunar_entry) == 4, "an entry is four bytes");
 
@@ -239,5 +239,6 @@ const lunar_entry lunar_table[] = {
     {11,21,10,12}, {12,23, 9, 1}, { 1,21,11, 2}, { 2,22,10, 3}, { 3,22, 9, 4}, { 4,24, 8, 5}, { 5,24, 7, 6}, { 6,26, 6, 7}, { 7,27, 4, 8}, { 8,28, 4, 9}, { 9,29, 2,10}, {11, 1,31,12}, // 2100
 };
 
-static_assert(sizeof lunar_table / sizeof lunar_table[0] == LUNAR_ENTRIES,
+static_assert(sizeof lunar_table / sizeof lunar_table[0] == (2100 - 1873 + 1) * MONTHS_PER_YEAR,
               "one entry for every month of every year covered");
+const year_span lunar_years = {1873, 2100};

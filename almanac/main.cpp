@@ -1,0 +1,62 @@
+// nanoka, the almanac edition: seven days from today or from a date, each
+// with the old calendar, its rokuyō, the new and the full moon, the solar
+// terms and the national holidays of Japan.
+#include <cstdio>
+#include <cstdlib>
+
+#include "build_config.h"
+#include "local_days.h"
+#include "options.h"
+#include "output.h"
+#include "text.h"
+#include "week.h"
+
+namespace {
+
+constexpr int WEEK_DAYS = 7;
+
+const char USAGE[] =
+    "usage: nanoka [OPTION]... [DATE]\n"
+    "Prints seven days, from today or from DATE, each with the old calendar\n"
+    "(kyureki) and its rokuyo, the new and the full moon, the solar terms and\n"
+    "the national holidays of Japan.\n"
+    "  DATE           YYYY-MM-DD or YYYY/MM/DD, a local date of the years 0001 to 9999\n"
+    "  -h, --help     print this and exit\n"
+    "  -V, --version  print the version and the build, and exit\n"
+    "  --             end the options: what follows is the date\n";
+
+// Prints the version and the build on standard output.
+void print_version(const text_labels &text)
+{
+    check_write(std::printf("nanoka %s\n", NANOKA_VERSION));
+    check_write(std::printf("almanac edition: national holidays, the 24 solar terms, the true full moon\n"));
+    check_write(std::printf("old calendar: %d to %d, computed from the Sun and the Moon\n", lunar_years.first,
+                            lunar_years.last));
+    check_write(std::printf("output: %s\n", text.encoding_name));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    options chosen;
+    if (!parse_options(argc, argv, chosen))
+        return EXIT_USAGE;
+    const text_labels &text = BUILD_OUTPUT_UTF8 ? utf8_text : sjis_text;
+    if (chosen.help) {
+        check_write(std::printf("%s", USAGE));
+        return close_stdout(EXIT_SUCCESS);
+    }
+    if (chosen.version) {
+        print_version(text);
+        return close_stdout(EXIT_SUCCESS);
+    }
+    local_day walk;
+    if (chosen.date_given) {
+        local_date_from(walk, chosen.date);
+    } else if (local_today(walk) != 0) {
+        return close_stdout(EXIT_FAILURE);
+    }
+    // A week from a given date goes on by the calendar where the clock cannot.
+    return close_stdout(print_days(walk, WEEK_DAYS, chosen.date_given, text));
+}

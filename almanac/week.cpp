@@ -1,0 +1,65 @@
+// The lines of the week view. Each part of a line ends in a space; the
+// marks follow with one space between two, and the line ends after the last.
+#include "week.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "output.h"
+
+namespace {
+
+// Room for the marks of one day: at most one of each kind, a space between.
+constexpr std::size_t MARKS_SIZE = 256;
+
+// Needs the end of the marks so far in a buffer of MARKS_SIZE and a label.
+// Appends the label, after a space unless it is the first, and returns the
+// new end; a label that would not fit with the closing NUL is left out.
+char *append_mark(char *end, const char *start, const char *label)
+{
+    const std::size_t length = std::strlen(label);
+    const std::size_t used = static_cast<std::size_t>(end - start);
+    if (used + 1 + length + 1 > MARKS_SIZE)
+        return end;
+    if (end != start)
+        *end++ = ' ';
+    std::memcpy(end, label, length);
+    return end + length;
+}
+
+} // namespace
+
+void print_day_line(const day_record &r, const text_labels &text)
+{
+    check_write(std::printf("%4d/%02d/%02d(%s) ", r.date.year, r.date.month, r.date.day, text.weekday[r.wday]));
+    if (r.old.month != 0) {
+        check_write(std::printf("- %s%s%02d/%02d(%s) ", text.kyureki, r.old.leap ? text.leap : "", r.old.month,
+                                r.old.day, text.rokuyo[r.old.rokuyo]));
+        char marks[MARKS_SIZE];
+        char *end = marks;
+        if (r.new_moon)
+            end = append_mark(end, marks, text.new_moon);
+        if (r.marks.full_moon)
+            end = append_mark(end, marks, text.full_moon);
+        if (r.marks.term != NO_TERM)
+            end = append_mark(end, marks, text.term[r.marks.term]);
+        if (r.marks.holiday != NO_HOLIDAY)
+            end = append_mark(end, marks, text.holiday[r.marks.holiday]);
+        *end = '\0';
+        check_write(std::printf("%s\n", marks));
+        return;
+    }
+    check_write(std::printf("\n"));
+}
+
+int print_days(local_day &walk, int count, bool calendar_fallback, const text_labels &text)
+{
+    for (int i = 0; i < count; ++i) {
+        print_day_line(record_of(walk.date, walk.wday), text);
+        if (i + 1 < count && next_local_day(walk, calendar_fallback) != 0)
+            return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

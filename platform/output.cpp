@@ -1,0 +1,45 @@
+// Checked writes to standard output and the check at exit.
+#include "output.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Whether a write to standard output failed, and errno after the first that
+// did, for the message at exit: by then a later call may have changed errno.
+bool write_failed;
+int write_errno;
+
+} // namespace
+
+void check_write(int result)
+{
+    // MinGW's printf can count its output as written when the write under it
+    // failed, so the stream's error flag is asked too.
+    if (!write_failed && (result < 0 || std::ferror(stdout) != 0)) {
+        write_failed = true;
+        write_errno = errno;
+    }
+}
+
+int close_stdout(int status)
+{
+    check_write(std::fflush(stdout));
+    // With every write and the flush done, EBADF means that the output was
+    // closed before the program started and nothing was written to it: no
+    // output was lost.
+    if (std::fclose(stdout) != 0 && errno != EBADF && !write_failed) {
+        write_failed = true;
+        write_errno = errno;
+    }
+    if (!write_failed)
+        return status;
+    if (write_errno != 0)
+        std::fprintf(stderr, "nanoka: write error: %s\n", std::strerror(write_errno));
+    else
+        std::fprintf(stderr, "nanoka: write error\n");
+    return EXIT_FAILURE;
+}
