@@ -13,15 +13,14 @@
 
 namespace {
 
-// Needs a date of the table's years. Converts it in the calendar state.
-void convert(civil_date date)
+// The almanac's marks of a date.
+day_marks marks_of(civil_date date)
 {
-    year = date.year;
-    month = date.month;
-    day = date.day;
-    to_lunar();
-    to_almanac();
+    return marks_on(date.year, date.month, date.day);
 }
+
+constexpr int SPRING_EQUINOX_TERM = 5;  // 春分
+constexpr int AUTUMN_EQUINOX_TERM = 17; // 秋分
 
 // "2026-12-22".
 std::string iso(civil_date date)
@@ -57,13 +56,12 @@ TEST(EquinoxTest, FallsOnTheCabinetOfficesEquinoxHolidays)
             ASSERT_NE(found, listed.end()) << y << " " << name;
             const civil_date date = found->second;
             const bool spring = std::string(name) == "春分の日";
-            convert(date);
-            EXPECT_EQ(solar_term, spring ? SPRING_EQUINOX_TERM : AUTUMN_EQUINOX_TERM) << iso(date) << " should be the equinox";
-            EXPECT_EQ(holiday, spring ? SHUNBUN_NO_HI : SHUBUN_NO_HI) << iso(date);
+            const day_marks marks = marks_of(date);
+            EXPECT_EQ(marks.term, spring ? SPRING_EQUINOX_TERM : AUTUMN_EQUINOX_TERM) << iso(date) << " should be the equinox";
+            EXPECT_EQ(marks.holiday, spring ? SHUNBUN_NO_HI : SHUBUN_NO_HI) << iso(date);
             for (const int offset : {-1, 1}) {
                 const civil_date other = civil_from_days(days_from_civil(date) + offset);
-                convert(other);
-                EXPECT_NE(holiday, spring ? SHUNBUN_NO_HI : SHUBUN_NO_HI) << iso(other);
+                EXPECT_NE(marks_of(other).holiday, spring ? SHUNBUN_NO_HI : SHUBUN_NO_HI) << iso(other);
             }
         }
     }
@@ -80,17 +78,17 @@ class MarkTest : public testing::TestWithParam<mark_case> {};
 TEST_P(MarkTest, FallsOnThePublishedDay)
 {
     const mark_case &c = GetParam();
-    convert(c.date);
-    EXPECT_EQ(solar_term, c.solar_term);
-    EXPECT_EQ(full_moon, c.full_moon);
+    const day_marks marks = marks_of(c.date);
+    EXPECT_EQ(marks.term, c.solar_term);
+    EXPECT_EQ(marks.full_moon, c.full_moon != 0);
     // Neither mark the day before or after.
     for (const int offset : {-1, 1}) {
-        convert(civil_from_days(days_from_civil(c.date) + offset));
+        const day_marks other = marks_of(civil_from_days(days_from_civil(c.date) + offset));
         if (c.solar_term != NO_TERM) {
-            EXPECT_NE(solar_term, c.solar_term) << offset;
+            EXPECT_NE(other.term, c.solar_term) << offset;
         }
         if (c.full_moon != 0) {
-            EXPECT_EQ(full_moon, 0) << offset;
+            EXPECT_FALSE(other.full_moon) << offset;
         }
     }
 }
@@ -108,12 +106,12 @@ INSTANTIATE_TEST_SUITE_P(Published, MarkTest,
 
 TEST(AlmanacTest, MarksNothingOutsideTheTable)
 {
-    for (const civil_date date : {civil_date{LUNAR_FIRST_YEAR - 1, 12, 31}, civil_date{LUNAR_LAST_YEAR + 1, 1, 1}}) {
-        convert({2026, 3, 20});
-        convert(date);
-        EXPECT_EQ(solar_term, NO_TERM);
-        EXPECT_EQ(full_moon, 0);
-        EXPECT_EQ(holiday, NO_HOLIDAY);
+    for (const civil_date date : {civil_date{ALMANAC_YEARS.first - 1, 12, 31}, civil_date{ALMANAC_YEARS.last + 1, 1, 1},
+                                  civil_date{ALMANAC_YEARS.first, 13, 1}}) {
+        const day_marks marks = marks_of(date);
+        EXPECT_EQ(marks.term, NO_TERM);
+        EXPECT_FALSE(marks.full_moon);
+        EXPECT_EQ(marks.holiday, NO_HOLIDAY);
     }
 }
 
@@ -169,17 +167,17 @@ TEST(EventWalkTest, EveryDayHasTheMarksOfTheEventList)
     std::fclose(file);
     ASSERT_GT(events, 0);
 
-    const std::int64_t first = days_from_civil({LUNAR_FIRST_YEAR, 1, 1});
-    const std::int64_t last = days_from_civil({LUNAR_LAST_YEAR, 12, 31});
+    const std::int64_t first = days_from_civil({ALMANAC_YEARS.first, 1, 1});
+    const std::int64_t last = days_from_civil({ALMANAC_YEARS.last, 12, 31});
     for (std::int64_t n = first; n <= last; ++n) {
         const civil_date date = civil_from_days(n);
-        convert(date);
+        const day_marks marks = marks_of(date);
         const auto found = listed.find(n);
         const listed_marks want = found == listed.end() ? listed_marks{} : found->second;
-        ASSERT_EQ(lunar_day == 1, want.new_moon) << iso(date);
-        ASSERT_EQ(full_moon != 0, want.full_moon) << iso(date);
-        ASSERT_EQ(solar_term, want.term) << iso(date);
-        const bool equinox_holiday = holiday == SHUNBUN_NO_HI || holiday == SHUBUN_NO_HI;
+        ASSERT_EQ(old_date_on(date.year, date.month, date.day).day == 1, want.new_moon) << iso(date);
+        ASSERT_EQ(marks.full_moon, want.full_moon) << iso(date);
+        ASSERT_EQ(marks.term, want.term) << iso(date);
+        const bool equinox_holiday = marks.holiday == SHUNBUN_NO_HI || marks.holiday == SHUBUN_NO_HI;
         const bool holiday_years = date.year > HOLIDAY_FIRST_YEAR || (date.year == HOLIDAY_FIRST_YEAR && date.month > 7);
         ASSERT_EQ(equinox_holiday, holiday_years && (want.term == SPRING_EQUINOX_TERM || want.term == AUTUMN_EQUINOX_TERM)) << iso(date);
     }

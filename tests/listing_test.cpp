@@ -22,9 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "calendar.h"
+#include "build_config.h"
+#include "lunar.h"
 #include "test_dates.h"
-#ifdef NANOKA_ALMANAC
+#ifdef TESTING_ALMANAC
 #include "almanac.h"
 #endif
 
@@ -130,7 +131,7 @@ run_result run_nanoka(const std::string &tz, const std::string &clock, stdout_to
     return result;
 }
 
-#ifdef NANOKA_UTF8
+#if NANOKA_BUILD_UTF8
 const char *const OUTPUT_ENCODING = "UTF-8";
 #else
 const char *const OUTPUT_ENCODING = "CP932";
@@ -193,10 +194,10 @@ std::string jst_clock(civil_date date, std::int64_t second_of_day)
     return std::to_string(days_from_civil(date) * SECONDS_PER_DAY + second_of_day - JST_OFFSET);
 }
 
-#ifdef NANOKA_ALMANAC
-// Needs the calendar state's date converted by to_lunar(). Returns the
-// almanac's marks of the day, one space between two, in UTF-8.
-std::string almanac_marks()
+#ifdef TESTING_ALMANAC
+// Needs a date of the old calendar's years. Returns the almanac's marks of
+// the day, one space between two, in UTF-8.
+std::string almanac_marks(civil_date date, const old_date &old)
 {
     static const char *const terms[TERM_COUNT] = {
         "小寒", "大寒", "立春", "雨水", "啓蟄", "春分", "清明", "穀雨", "立夏", "小満", "芒種", "夏至",
@@ -210,16 +211,16 @@ std::string almanac_marks()
         "天皇の即位の日",
     };
     static_assert(sizeof holidays / sizeof holidays[0] == HOLIDAY_COUNT, "a name for every holiday");
-    to_almanac();
+    const day_marks m = marks_on(date.year, date.month, date.day);
     std::vector<std::string> marks;
-    if (lunar_day == 1)
+    if (old.day == 1)
         marks.push_back("●新月");
-    if (full_moon != 0)
+    if (m.full_moon)
         marks.push_back("○満月");
-    if (solar_term != NO_TERM)
-        marks.push_back(terms[solar_term]);
-    if (holiday != NO_HOLIDAY)
-        marks.push_back(holidays[holiday]);
+    if (m.term != NO_TERM)
+        marks.push_back(terms[m.term]);
+    if (m.holiday != NO_HOLIDAY)
+        marks.push_back(holidays[m.holiday]);
     std::string text;
     for (const std::string &mark : marks)
         text += (text.empty() ? "" : " ") + mark;
@@ -233,25 +234,22 @@ std::string expected_line(civil_date date)
     static const char *const weekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
     static const char *const rokuyos[] = {"大安", "赤口", "先勝", "友引", "先負", "仏滅"};
     static const char *const leaps[] = {"", "閏"};
-#ifndef NANOKA_ALMANAC
+#ifndef TESTING_ALMANAC
     static const char *const moons[] = {"", "●新月", "○満月"};
 #endif
     char buffer[128];
     std::snprintf(buffer, sizeof buffer, "%4d/%02d/%02d(%s) ", date.year, date.month, date.day,
                   weekdays[weekday_of(date)]);
     std::string line = buffer;
-    if (date.year >= LUNAR_FIRST_YEAR && date.year <= LUNAR_LAST_YEAR) {
-        year = date.year;
-        month = date.month;
-        day = date.day;
-        to_lunar();
-#ifdef NANOKA_ALMANAC
-        std::snprintf(buffer, sizeof buffer, "- 旧暦%s%02d/%02d(%s) ", leaps[leap], lunar_month, lunar_day,
-                      rokuyos[rokuyo]);
-        line += buffer + almanac_marks();
+    if (date.year >= lunar_years.first && date.year <= lunar_years.last) {
+        const old_date old = old_date_on(date.year, date.month, date.day);
+#ifdef TESTING_ALMANAC
+        std::snprintf(buffer, sizeof buffer, "- 旧暦%s%02d/%02d(%s) ", leaps[old.leap], old.month, old.day,
+                      rokuyos[old.rokuyo]);
+        line += buffer + almanac_marks(date, old);
 #else
-        std::snprintf(buffer, sizeof buffer, "- 旧暦%s%02d/%02d(%s) %s", leaps[leap], lunar_month, lunar_day,
-                      rokuyos[rokuyo], moons[moon_mark()]);
+        std::snprintf(buffer, sizeof buffer, "- 旧暦%s%02d/%02d(%s) %s", leaps[old.leap], old.month, old.day,
+                      rokuyos[old.rokuyo], moons[old.day == 1 ? 1 : old.day == 15 ? 2 : 0]);
         line += buffer;
 #endif
     }
@@ -323,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                      }}),
     [](const testing::TestParamInfo<listing_case> &p) { return date_name(p.param.start); });
 
-#ifndef NANOKA_ALMANAC
+#ifndef TESTING_ALMANAC
 // Weeks with the moon marks of lunar days 1 and 15.
 INSTANTIATE_TEST_SUITE_P(
     MoonMarks, KnownListingTest,
@@ -362,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
 #endif
 
 // The edges of the table built, and a week after 2020.
-#ifdef NANOKA_EXTENDED_TABLE
+#ifdef TEST_EXTENDED_TABLE
 // Into the first year of the computed table.
 const listing_case INTO_THE_COMPUTED_TABLE{{1872, 12, 29},
                                            {
@@ -488,7 +486,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "2101/01/03(月) ",
                      }}),
     [](const testing::TestParamInfo<listing_case> &p) { return date_name(p.param.start); });
-#elif defined(NANOKA_EXTENDED_TABLE)
+#elif defined(TEST_EXTENDED_TABLE)
 INSTANTIATE_TEST_SUITE_P(
     ExtendedTable, KnownListingTest,
     testing::Values(
@@ -564,8 +562,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<listing_case> &p) { return date_name(p.param.start); });
 #endif
 
-#ifndef NANOKA_ALMANAC
-#ifdef NANOKA_UTF8
+#ifndef TESTING_ALMANAC
+#if NANOKA_BUILD_UTF8
 const char *const LABELLED_WEEK =
     "1990/06/20(\xE6\xB0\xB4) - \xE6\x97\xA7\xE6\x9A\xA6" "05/28(\xE5\x8F\x8B\xE5\xBC\x95) \n"
     "1990/06/21(\xE6\x9C\xA8) - \xE6\x97\xA7\xE6\x9A\xA6" "05/29(\xE5\x85\x88\xE8\xB2\xA0) \n"
@@ -604,7 +602,7 @@ TEST(ListingBytesTest, EveryLabelHasTheBytesOfItsEncoding)
 // Two weeks of the almanac edition, in the exact bytes of the build's
 // encoding: a new moon, a solar term and a holiday on one day, and the
 // longest of the days off of 2019.
-#ifdef NANOKA_UTF8
+#if NANOKA_BUILD_UTF8
 const char *const WEEK_2026_03_16 =
     "2026/03/16(\xE6\x9C\x88) - \xE6\x97\xA7\xE6\x9A\xA6" "01/28(\xE4\xBB\x8F\xE6\xBB\x85) \n"
     "2026/03/17(\xE7\x81\xAB) - \xE6\x97\xA7\xE6\x9A\xA6" "01/29(\xE5\xA4\xA7\xE5\xAE\x89) \n"
@@ -654,8 +652,8 @@ class EveryListingTest : public testing::TestWithParam<int> {};
 TEST_P(EveryListingTest, MatchesTheOldCalendar)
 {
     const int y = GetParam();
-    const std::int64_t first = std::max(days_from_civil({y, 1, 1}), days_from_civil({LUNAR_FIRST_YEAR - 1, 12, 24}));
-    const std::int64_t last = std::min(days_from_civil({y, 12, 31}), days_from_civil({LUNAR_LAST_YEAR + 1, 1, 6}));
+    const std::int64_t first = std::max(days_from_civil({y, 1, 1}), days_from_civil({lunar_years.first - 1, 12, 24}));
+    const std::int64_t last = std::min(days_from_civil({y, 12, 31}), days_from_civil({lunar_years.last + 1, 1, 6}));
     int listed = 0;
     for (std::int64_t n = first; n <= last; ++n) {
         const civil_date start = civil_from_days(n);
@@ -674,7 +672,7 @@ TEST_P(EveryListingTest, MatchesTheOldCalendar)
         GTEST_SKIP() << "time_t cannot hold the weeks of " << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Years, EveryListingTest, testing::Range(LUNAR_FIRST_YEAR - 1, LUNAR_LAST_YEAR + 2),
+INSTANTIATE_TEST_SUITE_P(Years, EveryListingTest, testing::Range(lunar_years.first - 1, lunar_years.last + 2),
                          testing::PrintToStringParamName());
 
 struct zone_case {
@@ -824,7 +822,7 @@ INSTANTIATE_TEST_SUITE_P(
         time_t_end_case{"the last second", TIME32_MAX, {2038, 1, 19}, 0, "cannot find local noon of today"}),
     [](const testing::TestParamInfo<time_t_end_case> &p) { return test_name(p.param.what); });
 
-#ifdef NANOKA_ALMANAC
+#ifdef TESTING_ALMANAC
 struct usage_error_case {
     const char *what;
     std::vector<std::string> args;

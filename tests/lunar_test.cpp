@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "calendar.h"
+#include "calendar_state.h"
 #include "delta_t.h"
 #include "test_dates.h"
 
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         conversion_case{{2020, 12, 31}, 11, 17, 0, SENBU, MOON_NONE}),
     [](const testing::TestParamInfo<conversion_case> &p) { return date_name(p.param.date); });
 
-#ifdef NANOKA_EXTENDED_TABLE
+#ifdef TEST_EXTENDED_TABLE
 INSTANTIATE_TEST_SUITE_P(
     ExtendedTable, ConversionTest,
     testing::Values(
@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OutsideTheTableTest, SetsNothingButZeros)
 {
-    for (civil_date date : {civil_date{LUNAR_FIRST_YEAR - 1, 12, 31}, civil_date{LUNAR_LAST_YEAR + 1, 1, 1},
-                            civil_date{LUNAR_FIRST_YEAR, 13, 1}}) {
+    for (civil_date date : {civil_date{lunar_years.first - 1, 12, 31}, civil_date{lunar_years.last + 1, 1, 1},
+                            civil_date{lunar_years.first, 13, 1}}) {
         convert({2000, 1, 1});
         convert(date);
         EXPECT_EQ(lunar_month, 0) << date.year << '-' << date.month;
@@ -137,9 +137,9 @@ TEST(OutsideTheTableTest, SetsNothingButZeros)
 TEST(MoonMarkTest, OneNewAndOneFullMoonInEachLunarMonth)
 {
     constexpr int FULL_MOON_OFFSET = 14; // days from the first of the month
-    const std::int64_t first = days_from_civil({LUNAR_FIRST_YEAR, 1, 1});
-    const std::int64_t last = days_from_civil({LUNAR_LAST_YEAR, 12, 31});
-    lunar_date prev = convert({LUNAR_FIRST_YEAR, 1, 1});
+    const std::int64_t first = days_from_civil({lunar_years.first, 1, 1});
+    const std::int64_t last = days_from_civil({lunar_years.last, 12, 31});
+    lunar_date prev = convert({lunar_years.first, 1, 1});
     EXPECT_NE(moon_mark(), MOON_NEW) << "the table opens inside a lunar month";
     bool whole_month = false; // from the first month that begins in the table
     std::int64_t month_start = 0;
@@ -176,7 +176,7 @@ TEST(MoonMarkTest, OneNewAndOneFullMoonInEachLunarMonth)
         }
         prev = cur;
     }
-#ifdef NANOKA_EXTENDED_TABLE
+#ifdef TEST_EXTENDED_TABLE
     EXPECT_EQ(whole_months, 2819); // 2820 lunar months begin in 1873-2100
 #else
     EXPECT_EQ(whole_months, 382); // 383 lunar months begin in 1990-2020
@@ -185,9 +185,9 @@ TEST(MoonMarkTest, OneNewAndOneFullMoonInEachLunarMonth)
 
 TEST(LunarTableTest, EveryEntryIsWellFormed)
 {
-    for (int i = 0; i < LUNAR_ENTRIES; ++i) {
+    for (int i = 0; i < ((lunar_years.last - lunar_years.first + 1) * MONTHS_PER_YEAR); ++i) {
         const lunar_entry &e = lunar_table[i];
-        const int y = LUNAR_FIRST_YEAR + i / MONTHS_PER_YEAR;
+        const int y = lunar_years.first + i / MONTHS_PER_YEAR;
         const int m = 1 + i % MONTHS_PER_YEAR;
         SCOPED_TRACE(testing::Message() << y << '-' << m);
         EXPECT_GE(e.first_month, 1);
@@ -217,7 +217,7 @@ TEST(LunarTableTest, EveryEntryIsWellFormed)
 // exactly the known ones (year in which each begins, and its number).
 TEST(LunarTableTest, EveryDayFollowsTheDayBefore)
 {
-#ifdef NANOKA_EXTENDED_TABLE
+#ifdef TEST_EXTENDED_TABLE
     const std::set<std::pair<int, int>> known_leaps = {
         {1873, 6}, {1876, 5}, {1879, 3}, {1881, 7}, {1884, 5}, {1887, 4}, {1890, 12}, {1892, 6},
         {1895, 5}, {1898, 3}, {1900, 8}, {1903, 5}, {1906, 4}, {1909, 2}, {1911, 6}, {1914, 5},
@@ -241,20 +241,30 @@ TEST(LunarTableTest, EveryDayFollowsTheDayBefore)
 #endif
     std::set<std::pair<int, int>> leaps;
 
-    const std::int64_t first = days_from_civil({LUNAR_FIRST_YEAR, 1, 1});
-    const std::int64_t last = days_from_civil({LUNAR_LAST_YEAR, 12, 31});
-    lunar_date prev = convert({LUNAR_FIRST_YEAR, 1, 1});
+    const std::int64_t first = days_from_civil({lunar_years.first, 1, 1});
+    const std::int64_t last = days_from_civil({lunar_years.last, 12, 31});
+    lunar_date prev = convert({lunar_years.first, 1, 1});
     EXPECT_EQ(prev.month, first_reading.month);
     EXPECT_EQ(prev.day, first_reading.day);
     EXPECT_EQ(prev.leap, first_reading.leap);
     int walked = 0;
+    // The rokuyō of lunar day 1 of months 1 and 7, 2 and 8, ... 6 and 12, as
+    // the almanacs tabulate them: 先勝, 友引, 先負, 仏滅, 大安, 赤口.
+    const int FIRST_DAY_ROKUYO[] = {SENSHOU, TOMOBIKI, SENBU, BUTSUMETSU, TAIAN, SHAKKOU};
+    int previous_rokuyo = rokuyo;
     for (std::int64_t n = first + 1; n <= last; ++n) {
         const civil_date date = civil_from_days(n);
         const lunar_date cur = convert(date);
         SCOPED_TRACE(testing::Message() << date.year << '-' << date.month << '-' << date.day);
         ASSERT_GE(cur.month, 1);
         ASSERT_LE(cur.month, 12);
-        ASSERT_EQ(rokuyo, (cur.month + cur.day) % ROKUYO_COUNT);
+        // The rokuyō runs on by one a day through a lunar month; on its first
+        // day it is the one the almanacs' table gives for the month.
+        if (cur.day == 1)
+            ASSERT_EQ(rokuyo, FIRST_DAY_ROKUYO[(cur.month - 1) % 6]);
+        else
+            ASSERT_EQ(rokuyo, (previous_rokuyo + 1) % 6);
+        previous_rokuyo = rokuyo;
         if (cur.day != 1) {
             ASSERT_EQ(cur.day, prev.day + 1);
             ASSERT_EQ(cur.month, prev.month);
@@ -272,7 +282,7 @@ TEST(LunarTableTest, EveryDayFollowsTheDayBefore)
         prev = cur;
         ++walked;
     }
-#ifdef NANOKA_EXTENDED_TABLE
+#ifdef TEST_EXTENDED_TABLE
     EXPECT_EQ(walked + 1, 83275); // days from 1873-01-01 to 2100-12-31
 #else
     EXPECT_EQ(walked + 1, 11323); // days from 1990-01-01 to 2020-12-31
@@ -349,8 +359,8 @@ TEST(LunarTableTest, MonthsBeginOnTheNewMoon)
         left_out.insert(days_from_civil(dates.second));
     }
     std::vector<std::int64_t> astronomical;
-    const std::int64_t first = days_from_civil({LUNAR_FIRST_YEAR, 1, 1});
-    const std::int64_t last = days_from_civil({LUNAR_LAST_YEAR, 12, 31});
+    const std::int64_t first = days_from_civil({lunar_years.first, 1, 1});
+    const std::int64_t last = days_from_civil({lunar_years.last, 12, 31});
     for (int k = -1600; k <= 1300; ++k) {
         const double jde = new_moon_jde(k);
         const double delta_t = delta_t_seconds(2000 + (jde - 2451545.0) / 365.25) / 86400;
@@ -363,7 +373,7 @@ TEST(LunarTableTest, MonthsBeginOnTheNewMoon)
         if (convert(civil_from_days(n)).day == 1 && left_out.count(n) == 0)
             table.push_back(n);
     }
-#ifndef NANOKA_EXTENDED_TABLE
+#ifndef TEST_EXTENDED_TABLE
     EXPECT_EQ(table.size(), 383u);
 #endif
     EXPECT_EQ(table, astronomical);
