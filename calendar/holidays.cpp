@@ -4,22 +4,20 @@
 #include "holidays.h"
 
 #include "gregorian.h"
+#include "holidays_prewar.h"
 
 namespace {
 
 constexpr int SUNDAY = 0;
 constexpr int MONDAY = 1;
 
-// Needs a date. Returns it as one number, yyyymmdd, so that dates compare
-// as numbers.
 constexpr int date_key(int y, int m, int d)
 {
-    constexpr int SHIFT = 100;
-    return (y * SHIFT + m) * SHIFT + d;
+    return holiday_date_key(y, m, d);
 }
 
-// The days on which the laws below took effect.
-constexpr int HOLIDAY_LAW = date_key(1948, 7, 20);
+// The days on which the laws below took effect (the first, HOLIDAY_LAW,
+// in holidays_prewar.h).
 constexpr int SUBSTITUTE_LAW = date_key(1973, 4, 12);
 constexpr int BETWEEN_LAW = date_key(1985, 12, 27);
 constexpr int RULES_OF_2007 = date_key(2007, 1, 1);
@@ -244,6 +242,8 @@ int holiday_on(int y, int m, int d, int march_equinox, int september_equinox)
     if (y < HOLIDAY_FIRST_YEAR || y > HOLIDAY_LAST_YEAR || m < 1 || m > MONTHS_PER_YEAR || d < 1 ||
         d > month_length(y, m))
         return NO_HOLIDAY;
+    if (date_key(y, m, d) < HOLIDAY_LAW)
+        return prewar_holiday(y, m, d, march_equinox, september_equinox);
     const day_ref r = {y, m, d, weekday(y, m, d)};
     const int national = national_holiday(r, march_equinox, september_equinox);
     if (national != NO_HOLIDAY)
