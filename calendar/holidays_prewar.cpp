@@ -6,7 +6,8 @@
 // A reign's change left the old list in force until the new ordinance: from
 // 1912-07-30 to 1912-09-03 decree 344 (no day of it falls then), from
 // 1926-12-25 to 1927-03-03 大正元年勅令第19号, whose 元始祭, 新年宴会 and 紀元節
-// of 1927 stay days off (諒闇 put off the court's feast, not the rest day).
+// of 1927 stay days off: mourning may cancel a court rite, but only an
+// ordinance changes the list of rest days.
 //
 // Not counted here, as no decree of the festivals names them: the offices'
 // own rest days (明治6年太政官布告第2号: 1-3 January, 29-31 December and the
@@ -19,8 +20,9 @@
 
 namespace {
 
-// The days on which the decrees and ordinances below took effect: each on
-// the day it was published, as each says or as the decrees of the time did.
+// The days on which the decrees and ordinances below took effect, each on
+// the day the official gazette published it (the ordinances of 1912 and 1927
+// bear the date of the day before, 9-03 and 3-03; no rest day falls between).
 constexpr int FIRST_DAY = holiday_date_key(1873, 1, 1);            // the Gregorian calendar
 constexpr int DECREE_344 = holiday_date_key(1873, 10, 14);          // 明治6年太政官布告第344号
 constexpr int KOREISAI_DECREE = holiday_date_key(1878, 6, 5);       // 明治11年太政官布告第23号
@@ -74,19 +76,19 @@ struct once_day {
 };
 
 constexpr once_day ONCE_DAYS[] = {
-    // The funeral of the Meiji emperor (大喪儀), 1912-09-13, by a 勅令 of 1912.
+    // The funeral of the Meiji emperor (大喪儀), 1912-09-13, by a 勅令 of its own of 1912.
     {holiday_date_key(1912, 9, 13), MEIJI_TENNO_TAISOGI},
-    // The enthronement of 1915 under 登極令 (明治42年皇室令第1号), its three days by a 勅令 of 1915.
+    // The enthronement of 1915 under 登極令 (明治42年皇室令第1号), its three days by 大正4年勅令第161号.
     {holiday_date_key(1915, 11, 10), SOKUI_NO_REI},
     {holiday_date_key(1915, 11, 14), DAIJOSAI},
     {holiday_date_key(1915, 11, 16), DAIKYO_DAIICHI_NICHI},
-    // The funeral of the Taisho emperor, 1927-02-07, by a 勅令 of 1927.
+    // The funeral of the Taisho emperor, 1927-02-07, by a 勅令 of its own of 1927.
     {holiday_date_key(1927, 2, 7), TAISHO_TENNO_TAISOGI},
-    // The enthronement of 1928, the same three days by a 勅令 of 1928.
+    // The enthronement of 1928, the same three days by 昭和3年勅令第226号.
     {holiday_date_key(1928, 11, 10), SOKUI_NO_REI},
     {holiday_date_key(1928, 11, 14), DAIJOSAI},
     {holiday_date_key(1928, 11, 16), DAIKYO_DAIICHI_NICHI},
-    // The removal of the Inner Shrine of Ise to its rebuilt hall (式年遷宮), 1929-10-02, by a 勅令 of 1929.
+    // The removal of the Inner Shrine of Ise to its rebuilt hall (式年遷宮), 1929-10-02, by 昭和4年勅令第265号.
     {holiday_date_key(1929, 10, 2), KOTAIJINGU_SENGYO},
 };
 constexpr int ONCE_DAY_COUNT = 9;
