@@ -249,7 +249,10 @@ INSTANTIATE_TEST_SUITE_P(
         holiday_case{{2101, 1, 1}, NO_HOLIDAY}),
     case_name);
 
-// Before 1948-07-20, from the decrees' texts: 明治5年太政官布告第344号 and
+// Before 1948-07-20, from the decrees' texts (昭和2年勅令第25号 as printed,
+// the others as summarised with their dates in the reference works on the
+// holidays), checked against a published list of the prewar rest days of
+// each year (manakai data-locale's jp-holidays): 明治5年太政官布告第344号 and
 // 明治6年太政官布告第1号 (1873's feast of the accession, 29 January),
 // 明治6年太政官布告第344号 (from 1873-10-14) with 明治11年第23号 (皇霊祭,
 // 1878-06-05) and 明治12年第27号 (神嘗祭 to 17 October, 1879-07-05),
