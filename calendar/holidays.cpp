@@ -4,25 +4,18 @@
 #include "holidays.h"
 
 #include "gregorian.h"
+#include "holidays_prewar.h"
 
 namespace {
 
 constexpr int SUNDAY = 0;
 constexpr int MONDAY = 1;
 
-// Needs a date. Returns it as one number, yyyymmdd, so that dates compare
-// as numbers.
-constexpr int date_key(int y, int m, int d)
-{
-    constexpr int SHIFT = 100;
-    return (y * SHIFT + m) * SHIFT + d;
-}
-
-// The days on which the laws below took effect.
-constexpr int HOLIDAY_LAW = date_key(1948, 7, 20);
-constexpr int SUBSTITUTE_LAW = date_key(1973, 4, 12);
-constexpr int BETWEEN_LAW = date_key(1985, 12, 27);
-constexpr int RULES_OF_2007 = date_key(2007, 1, 1);
+// The days on which the laws below took effect (the first, HOLIDAY_LAW,
+// in holidays_prewar.h).
+constexpr int SUBSTITUTE_LAW = holiday_date_key(1973, 4, 12);
+constexpr int BETWEEN_LAW = holiday_date_key(1985, 12, 27);
+constexpr int RULES_OF_2007 = holiday_date_key(2007, 1, 1);
 
 // A day as the rules read it.
 struct day_ref {
@@ -69,7 +62,7 @@ int national_holiday(const day_ref &r, int march_equinox, int september_equinox)
     const int y = r.year;
     const int d = r.day;
     // 昭和23年法律第178号, from 1948-07-20: the first nine national holidays, each kept below unless amended.
-    if (date_key(y, r.month, d) < HOLIDAY_LAW)
+    if (holiday_date_key(y, r.month, d) < HOLIDAY_LAW)
         return NO_HOLIDAY;
     switch (r.month) {
     case 1:
@@ -196,7 +189,7 @@ bool counts_as_national(const day_ref &r, int march_equinox, int september_equin
 // True when it is the substitute holiday (振替休日) for a Sunday one.
 bool substitute_holiday(day_ref r, int march_equinox, int september_equinox)
 {
-    const int key = date_key(r.year, r.month, r.day);
+    const int key = holiday_date_key(r.year, r.month, r.day);
     if (key < SUBSTITUTE_LAW)
         return false;
     // 昭和48年法律第10号, from 1973-04-12: the day after a national holiday that falls on a Sunday.
@@ -221,7 +214,7 @@ bool substitute_holiday(day_ref r, int march_equinox, int september_equinox)
 // holidays (国民の休日).
 bool between_holidays(const day_ref &r, int march_equinox, int september_equinox)
 {
-    const int key = date_key(r.year, r.month, r.day);
+    const int key = holiday_date_key(r.year, r.month, r.day);
     if (key < BETWEEN_LAW)
         return false;
     // 昭和60年法律第103号, from 1985-12-27: a day between two national holidays, unless a Sunday or a substitute holiday.
@@ -244,6 +237,8 @@ int holiday_on(int y, int m, int d, int march_equinox, int september_equinox)
     if (y < HOLIDAY_FIRST_YEAR || y > HOLIDAY_LAST_YEAR || m < 1 || m > MONTHS_PER_YEAR || d < 1 ||
         d > month_length(y, m))
         return NO_HOLIDAY;
+    if (holiday_date_key(y, m, d) < HOLIDAY_LAW)
+        return prewar_holiday(y, m, d, march_equinox, september_equinox);
     const day_ref r = {y, m, d, weekday(y, m, d)};
     const int national = national_holiday(r, march_equinox, september_equinox);
     if (national != NO_HOLIDAY)

@@ -1,10 +1,12 @@
 // The national holidays of Japan and the other days off its laws make,
-// from 1948-07-20, when the holiday law took effect, to 2100-12-31.
+// from 1948-07-20, when the holiday law took effect, to 2100-12-31; and
+// before it, from 1873-01-01, the rest days of the festivals and feasts
+// (祭日及祝日) of the decrees and ordinances of their time.
 #ifndef NANOKA_HOLIDAYS_H
 #define NANOKA_HOLIDAYS_H
 
 // First and last years holiday_on() answers for.
-constexpr int HOLIDAY_FIRST_YEAR = 1948;
+constexpr int HOLIDAY_FIRST_YEAR = 1873;
 constexpr int HOLIDAY_LAST_YEAR = 2100;
 
 // Results of holiday_on(): each day by the name its law gives it.
@@ -34,13 +36,38 @@ enum {
     SOKUIREI_SEIDEN_NO_GI, // 即位礼正殿の儀の行われる日
     NARUHITO_KEKKON_NO_GI, // 皇太子徳仁親王の結婚の儀の行われる日
     SOKUI_NO_HI,           // 天皇の即位の日
+    // Before 1948-07-20 (calendar/holidays_prewar.cpp): the festivals and
+    // feasts in the order of their first year, then the days off of one year.
+    JINMU_TENNO_SOKUIBI,    // 神武天皇即位日 (1873-01-29 only)
+    GENSHISAI,              // 元始祭
+    SHINNEN_ENKAI,          // 新年宴会
+    KOMEI_TENNO_SAI,        // 孝明天皇祭
+    KIGENSETSU,             // 紀元節
+    JINMU_TENNO_SAI,        // 神武天皇祭
+    KANNAMESAI,             // 神嘗祭
+    TENCHOSETSU,            // 天長節
+    NIINAMESAI,             // 新嘗祭
+    SHUNKI_KOREISAI,        // 春季皇霊祭
+    SHUKI_KOREISAI,         // 秋季皇霊祭
+    MEIJI_TENNO_SAI,        // 明治天皇祭
+    TENCHOSETSU_SHUKUJITSU, // 天長節祝日
+    MEIJISETSU,             // 明治節
+    TAISHO_TENNO_SAI,       // 大正天皇祭
+    MEIJI_TENNO_TAISOGI,    // 明治天皇大喪儀
+    SOKUI_NO_REI,           // 即位ノ礼
+    DAIJOSAI,               // 大嘗祭
+    DAIKYO_DAIICHI_NICHI,   // 即位礼及大嘗祭後大饗第一日
+    TAISHO_TENNO_TAISOGI,   // 大正天皇大喪儀
+    KOTAIJINGU_SENGYO,      // 皇大神宮遷御ノ当日
     HOLIDAY_COUNT
 };
 
 // Needs a real Gregorian date y-m-d and the JST day of the month, in March
 // and in September of year y, of the equinoxes (the Sun's apparent longitude
-// 0 and 180 degrees). Returns the holiday on that date, or NO_HOLIDAY on an
-// ordinary day and outside 1948-07-20 .. 2100-12-31.
+// 0 and 180 degrees). Returns the holiday on that date (before 1948-07-20
+// the rest day the decrees of the time make of it, the equinoxes being the
+// 皇霊祭 from 1878), or NO_HOLIDAY on an ordinary day and outside
+// 1873-01-01 .. 2100-12-31.
 int holiday_on(int y, int m, int d, int march_equinox, int september_equinox);
 
 #endif

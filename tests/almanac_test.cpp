@@ -178,7 +178,8 @@ TEST(EventWalkTest, EveryDayHasTheMarksOfTheEventList)
         ASSERT_EQ(marks.full_moon, want.full_moon) << iso(date);
         ASSERT_EQ(marks.term, want.term) << iso(date);
         const bool equinox_holiday = marks.holiday == SHUNBUN_NO_HI || marks.holiday == SHUBUN_NO_HI;
-        const bool holiday_years = date.year > HOLIDAY_FIRST_YEAR || (date.year == HOLIDAY_FIRST_YEAR && date.month > 7);
+        // The equinox holidays of the 1948 law, from 1948-07-20; the 皇霊祭 before it.
+        const bool holiday_years = date.year > 1948 || (date.year == 1948 && date.month > 7);
         ASSERT_EQ(equinox_holiday, holiday_years && (want.term == SPRING_EQUINOX_TERM || want.term == AUTUMN_EQUINOX_TERM)) << iso(date);
     }
 }

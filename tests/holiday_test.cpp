@@ -49,14 +49,20 @@ struct equinox_days {
 };
 
 // The JST equinox days of year y as published: for 1955-2026 the days of
-// 春分の日 and 秋分の日 in the Cabinet Office's list; for 1948 the autumn
-// equinox of 23 September (NAOJ's dates as reported: 24 September only every
-// fourth year from 1951 to 1979, 22 September not from 1897 to 2011). Zero
-// where none is at hand: the cases of those years avoid March and September.
+// 春分の日 and 秋分の日 in the Cabinet Office's list; before 1955 the days of
+// the published formula of 暦計算研究会『新こよみ便利帳』 for 1851-1899 and
+// 1900-1979, which gives the 春季/秋季皇霊祭 of the published prewar lists
+// (e.g. 1888-09-22, 1901-09-24, 1903-03-22, 1921-09-23) and 1948's autumn
+// equinox of 23 September. Zero where none is at hand: the cases of those
+// years avoid March and September.
 equinox_days published_equinoxes(int y)
 {
-    if (y == 1948)
-        return {0, 23};
+    if (y >= 1851 && y < 1955) {
+        const double march_base = y < 1900 ? 19.8277 : 20.8357;
+        const double september_base = y < 1900 ? 22.2588 : 23.2588;
+        const double drift = 0.242194 * (y - 1980) - (y - 1983) / 4;
+        return {static_cast<int>(march_base + drift), static_cast<int>(september_base + drift)};
+    }
     equinox_days days{0, 0};
     for (const listed_day &listed : cabinet_office_list()) {
         if (listed.date.year != y)
@@ -213,18 +219,23 @@ INSTANTIATE_TEST_SUITE_P(
         holiday_case{{2022, 8, 11}, YAMA_NO_HI}),
     case_name);
 
-// The ends of the range: the law took effect on 1948-07-20; after 2021 it
-// stands as it is to the end of 2100.
+// The ends of the range: the law took effect on 1948-07-20, the old
+// ordinance's days holding to the day before; after 2021 it stands as it is
+// to the end of 2100.
 INSTANTIATE_TEST_SUITE_P(
     RangeEdges, HolidayTest,
     testing::Values(
-        holiday_case{{1947, 11, 23}, NO_HOLIDAY},
+        holiday_case{{1872, 12, 31}, NO_HOLIDAY},
+        holiday_case{{1947, 11, 23}, NIINAMESAI},
+        holiday_case{{1948, 4, 29}, TENCHOSETSU},
         holiday_case{{1948, 5, 5}, NO_HOLIDAY},
         holiday_case{{1948, 7, 19}, NO_HOLIDAY},
         holiday_case{{1948, 7, 20}, NO_HOLIDAY},
         holiday_case{{1948, 9, 23}, SHUBUN_NO_HI},
+        holiday_case{{1948, 10, 17}, NO_HOLIDAY}, // 神嘗祭, not in the new law
         holiday_case{{1948, 11, 3}, BUNKA_NO_HI},
         holiday_case{{1948, 11, 23}, KINRO_KANSHA_NO_HI},
+        holiday_case{{1948, 12, 25}, NO_HOLIDAY}, // 大正天皇祭, not in the new law
         holiday_case{{2100, 1, 1}, GANJITSU},
         holiday_case{{2100, 1, 4}, NO_HOLIDAY},
         holiday_case{{2100, 1, 11}, SEIJIN_NO_HI},
@@ -237,6 +248,135 @@ INSTANTIATE_TEST_SUITE_P(
         holiday_case{{2100, 12, 31}, NO_HOLIDAY},
         holiday_case{{2101, 1, 1}, NO_HOLIDAY}),
     case_name);
+
+// Before 1948-07-20, from the decrees' texts (昭和2年勅令第25号 as printed,
+// the others as summarised with their dates in the reference works on the
+// holidays), checked against a published list of the prewar rest days of
+// each year (manakai data-locale's jp-holidays): 明治5年太政官布告第344号 and
+// 明治6年太政官布告第1号 (1873's feast of the accession, 29 January),
+// 明治6年太政官布告第344号 (from 1873-10-14) with 明治11年第23号 (皇霊祭,
+// 1878-06-05) and 明治12年第27号 (神嘗祭 to 17 October, 1879-07-05),
+// 大正元年勅令第19号 (1912-09-04), 大正2年勅令第259号 (天長節祝日,
+// 1913-07-16), 昭和2年勅令第25号 (1927-03-04): each change's last day under
+// the old text and first under the new.
+INSTANTIATE_TEST_SUITE_P(
+    PrewarLaws, HolidayTest,
+    testing::Values(
+        holiday_case{{1873, 1, 1}, NO_HOLIDAY}, // 四方拝 and the offices' New Year rest: in no list of rest days
+        holiday_case{{1873, 1, 3}, NO_HOLIDAY}, // 元始祭 only from decree 344
+        holiday_case{{1873, 1, 29}, JINMU_TENNO_SOKUIBI},
+        holiday_case{{1873, 1, 30}, NO_HOLIDAY},
+        holiday_case{{1873, 2, 11}, NO_HOLIDAY},
+        holiday_case{{1873, 4, 3}, NO_HOLIDAY},
+        holiday_case{{1873, 10, 13}, NO_HOLIDAY},
+        holiday_case{{1873, 11, 3}, TENCHOSETSU},
+        holiday_case{{1873, 11, 23}, NIINAMESAI},
+        holiday_case{{1874, 1, 1}, NO_HOLIDAY},
+        holiday_case{{1874, 1, 3}, GENSHISAI},
+        holiday_case{{1874, 1, 5}, SHINNEN_ENKAI},
+        holiday_case{{1874, 1, 29}, NO_HOLIDAY},
+        holiday_case{{1874, 1, 30}, KOMEI_TENNO_SAI},
+        holiday_case{{1874, 2, 11}, KIGENSETSU},
+        holiday_case{{1874, 4, 3}, JINMU_TENNO_SAI},
+        holiday_case{{1874, 9, 17}, KANNAMESAI},
+        holiday_case{{1878, 3, 21}, NO_HOLIDAY}, // the equinox, before 第23号
+        holiday_case{{1878, 9, 17}, KANNAMESAI},
+        holiday_case{{1878, 9, 23}, SHUKI_KOREISAI},
+        holiday_case{{1878, 10, 17}, NO_HOLIDAY},
+        holiday_case{{1879, 3, 21}, SHUNKI_KOREISAI},
+        holiday_case{{1879, 9, 17}, NO_HOLIDAY},
+        holiday_case{{1879, 10, 17}, KANNAMESAI},
+        holiday_case{{1888, 9, 22}, SHUKI_KOREISAI},
+        holiday_case{{1888, 9, 23}, NO_HOLIDAY},
+        holiday_case{{1901, 9, 24}, SHUKI_KOREISAI},
+        holiday_case{{1903, 3, 22}, SHUNKI_KOREISAI},
+        holiday_case{{1911, 11, 3}, TENCHOSETSU},
+        holiday_case{{1912, 1, 30}, KOMEI_TENNO_SAI},
+        holiday_case{{1912, 7, 30}, NO_HOLIDAY}, // the death of the Meiji emperor
+        holiday_case{{1912, 8, 31}, NO_HOLIDAY}, // before the ordinance of 1912
+        holiday_case{{1912, 9, 23}, SHUKI_KOREISAI},
+        holiday_case{{1912, 10, 31}, NO_HOLIDAY},
+        holiday_case{{1912, 11, 3}, NO_HOLIDAY},
+        holiday_case{{1913, 1, 30}, NO_HOLIDAY},
+        holiday_case{{1913, 7, 30}, MEIJI_TENNO_SAI},
+        holiday_case{{1913, 8, 31}, TENCHOSETSU},
+        holiday_case{{1913, 10, 31}, TENCHOSETSU_SHUKUJITSU},
+        holiday_case{{1921, 9, 23}, SHUKI_KOREISAI},
+        holiday_case{{1926, 7, 30}, MEIJI_TENNO_SAI},
+        holiday_case{{1926, 8, 31}, TENCHOSETSU},
+        holiday_case{{1926, 10, 31}, TENCHOSETSU_SHUKUJITSU},
+        holiday_case{{1926, 12, 25}, NO_HOLIDAY}, // the death of the Taisho emperor
+        holiday_case{{1926, 12, 31}, NO_HOLIDAY},
+        holiday_case{{1927, 1, 3}, GENSHISAI}, // the ordinance of 1912 still in force
+        holiday_case{{1927, 1, 5}, SHINNEN_ENKAI},
+        holiday_case{{1927, 2, 11}, KIGENSETSU},
+        holiday_case{{1927, 4, 29}, TENCHOSETSU},
+        holiday_case{{1927, 7, 30}, NO_HOLIDAY},
+        holiday_case{{1927, 8, 31}, NO_HOLIDAY},
+        holiday_case{{1927, 10, 31}, NO_HOLIDAY},
+        holiday_case{{1927, 11, 3}, MEIJISETSU},
+        holiday_case{{1927, 12, 25}, TAISHO_TENNO_SAI},
+        holiday_case{{1940, 1, 1}, NO_HOLIDAY},
+        holiday_case{{1947, 12, 25}, TAISHO_TENNO_SAI},
+        holiday_case{{1948, 1, 1}, NO_HOLIDAY},
+        holiday_case{{1948, 1, 5}, SHINNEN_ENKAI},
+        holiday_case{{1948, 3, 21}, SHUNKI_KOREISAI},
+        holiday_case{{1948, 4, 3}, JINMU_TENNO_SAI}),
+    case_name);
+
+// The days made days off once by ordinances of their own: the funerals of
+// the Meiji and Taisho emperors, the three days of each enthronement (即位ノ礼,
+// 大嘗祭, the first day of the feast after them), and the removal of the
+// Inner Shrine of 1929; their neighbours stay ordinary days.
+INSTANTIATE_TEST_SUITE_P(
+    PrewarDaysOfOneYear, HolidayTest,
+    testing::Values(
+        holiday_case{{1912, 9, 13}, MEIJI_TENNO_TAISOGI},
+        holiday_case{{1912, 9, 14}, NO_HOLIDAY},
+        holiday_case{{1915, 11, 10}, SOKUI_NO_REI},
+        holiday_case{{1915, 11, 14}, DAIJOSAI},
+        holiday_case{{1915, 11, 15}, NO_HOLIDAY},
+        holiday_case{{1915, 11, 16}, DAIKYO_DAIICHI_NICHI},
+        holiday_case{{1915, 11, 17}, NO_HOLIDAY},
+        holiday_case{{1916, 11, 10}, NO_HOLIDAY},
+        holiday_case{{1927, 2, 7}, TAISHO_TENNO_TAISOGI},
+        holiday_case{{1928, 11, 10}, SOKUI_NO_REI},
+        holiday_case{{1928, 11, 14}, DAIJOSAI},
+        holiday_case{{1928, 11, 16}, DAIKYO_DAIICHI_NICHI},
+        holiday_case{{1929, 10, 2}, KOTAIJINGU_SENGYO},
+        holiday_case{{1930, 10, 2}, NO_HOLIDAY}),
+    case_name);
+
+// The number of rest days in whole years, counted from the decrees' lists:
+// catches a day kept past its repeal or counted twice.
+TEST(PrewarHolidayTest, EachYearHoldsTheDaysOfItsLists)
+{
+    struct year_count {
+        int year;
+        int days;
+    };
+    const year_count counts[] = {
+        {1873, 3},  // 1-29, then decree 344's 天長節 and 新嘗祭
+        {1874, 8},  // decree 344's eight
+        {1878, 9},  // and 秋季皇霊祭 from June
+        {1880, 10}, // and both 皇霊祭
+        {1912, 10}, // six of decree 344, the funeral, then the ordinance's 秋季皇霊祭, 神嘗祭, 新嘗祭
+        {1913, 11}, // the ordinance's ten, and 天長節祝日 from July
+        {1915, 14}, // eleven and the enthronement's three
+        {1927, 12}, // 1912's 元始祭, 新年宴会, 紀元節, the funeral, then 1927's eight left of its eleven
+        {1928, 14}, // eleven and the enthronement's three
+        {1929, 12}, // eleven and the Inner Shrine's removal
+        {1947, 11},
+    };
+    for (const year_count &count : counts) {
+        const equinox_days days = published_equinoxes(count.year);
+        int found = 0;
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= days_in_month(count.year, m); ++d)
+                found += holiday_on(count.year, m, d, days.march, days.september) != NO_HOLIDAY ? 1 : 0;
+        EXPECT_EQ(found, count.days) << count.year;
+    }
+}
 
 TEST(HolidayOnTest, GivesNothingForDatesThatDoNotExist)
 {
