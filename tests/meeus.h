@@ -260,7 +260,8 @@ inline int lunation_near(double jd)
 // the quarters' W correction and the fourteen planetary arguments A1-A14.
 inline double moon_phase(int lunation, phase which)
 {
-    const double k = lunation + 0.25 * which;
+    constexpr double QUARTER = 0.25; // of a lunation, from one phase to the next
+    const double k = lunation + QUARTER * static_cast<int>(which);
     const double t = k / 1236.85;
     const double t2 = t * t;
     const double t3 = t2 * t;
@@ -304,25 +305,24 @@ inline double moon_phase(int lunation, phase which)
     }
     jde += periodic;
 
-    // The planetary arguments: constant and rate in k, in degrees.
+    // The planetary arguments A1-A14 in degrees (only A1 has a T^2 term),
+    // and their terms in days.
     struct argument {
         double at_zero;
         double per_lunation;
+        double per_t2;
         double coefficient;
     };
     constexpr argument PLANETARY[] = {
-        {299.77, 0.107408, 0.000325}, {251.88, 0.016321, 0.000165}, {251.83, 26.651886, 0.000164},
-        {349.42, 36.412478, 0.000126}, {84.66, 18.206239, 0.000110}, {141.74, 53.303771, 0.000062},
-        {207.14, 2.453732, 0.000060}, {154.84, 7.306860, 0.000056}, {34.52, 27.261239, 0.000047},
-        {207.19, 0.121824, 0.000042}, {291.34, 1.844379, 0.000040}, {161.72, 24.198154, 0.000037},
-        {239.56, 25.513099, 0.000035}, {331.55, 3.592518, 0.000023},
+        {299.77, 0.107408, -0.009173, 0.000325}, {251.88, 0.016321, 0, 0.000165}, {251.83, 26.651886, 0, 0.000164},
+        {349.42, 36.412478, 0, 0.000126},        {84.66, 18.206239, 0, 0.000110}, {141.74, 53.303771, 0, 0.000062},
+        {207.14, 2.453732, 0, 0.000060},         {154.84, 7.306860, 0, 0.000056}, {34.52, 27.261239, 0, 0.000047},
+        {207.19, 0.121824, 0, 0.000042},         {291.34, 1.844379, 0, 0.000040}, {161.72, 24.198154, 0, 0.000037},
+        {239.56, 25.513099, 0, 0.000035},        {331.55, 3.592518, 0, 0.000023},
     };
     static_assert(sizeof PLANETARY / sizeof PLANETARY[0] == 14, "A1 to A14");
-    for (const argument &a : PLANETARY) {
-        // A1 alone has a T^2 term.
-        const double extra = &a == &PLANETARY[0] ? -0.009173 * t2 : 0.0;
-        jde += a.coefficient * sin(radians(a.at_zero + a.per_lunation * k + extra));
-    }
+    for (const argument &a : PLANETARY)
+        jde += a.coefficient * sin(radians(a.at_zero + a.per_lunation * k + a.per_t2 * t2));
     return jde;
 }
 

@@ -1,6 +1,6 @@
 // The old calendar (旧暦) rebuilt for the tests from tests/meeus.h, by the
-// rules the calendar has kept since 1844, none of it from the program or
-// its generator:
+// rules the almanac makers apply to it today, none of it from the program
+// or its generator:
 // - a month begins on the date, in Japan Standard Time, of a new moon;
 // - the month holding the date of the winter solstice (冬至) is month 11;
 // - between one month 11 and the next lie 12 months, or 13; when 13, the
