@@ -113,6 +113,33 @@ void expect_a_real_walk(const tally &t, long at_least)
 const int FIRST_LUNATION = meeus::lunation_near(meeus::julian_day(FIRST_YEAR, 1, 1)) - 1;
 const int LAST_LUNATION = meeus::lunation_near(meeus::julian_day(LAST_YEAR + 1, 1, 1)) + 1;
 
+// The days of the tables' years on which the series allows a phase: one
+// flag a day, set by mark_phase().
+struct possible_days {
+    std::vector<bool> flags = std::vector<bool>(static_cast<std::size_t>(LAST_DAY - FIRST_DAY + 1), false);
+    bool has(long day) const
+    {
+        return flags[static_cast<std::size_t>(day - FIRST_DAY)];
+    }
+};
+
+struct phase_event {
+    double jd; // UT
+    day_range days;
+};
+
+// Needs a lunation and a phase. Returns its instant and the dates the
+// series allows for it, and marks those in the tables' years in `possible`.
+phase_event mark_phase(int lunation, meeus::phase which, possible_days &possible)
+{
+    const double jd = meeus::moon_phase_ut(lunation, which);
+    const day_range days = day_range_of(jd, old_calendar_model::moon_margin(jd));
+    for (long day = days.lo; day <= days.hi; ++day)
+        if (in_tables(day))
+            possible.flags[static_cast<std::size_t>(day - FIRST_DAY)] = true;
+    return {jd, days};
+}
+
 // ---- The almanac table ----
 
 TEST(AlmanacSeriesTest, EverySolarTermOnItsDay)
@@ -145,14 +172,12 @@ TEST(AlmanacSeriesTest, EveryFullMoonOnItsDayAndEachMonthsCount)
     constexpr int MONTH_COUNT = (LAST_YEAR - FIRST_YEAR + 1) * MONTHS;
     std::vector<int> count(MONTH_COUNT, 0);
     std::vector<bool> count_known(MONTH_COUNT, true);
-    std::vector<bool> may_be_full(static_cast<std::size_t>(LAST_DAY - FIRST_DAY + 1), false);
+    possible_days may_be_full;
     tally t;
     for (int k = FIRST_LUNATION; k <= LAST_LUNATION; ++k) {
-        const double jd = meeus::moon_phase_ut(k, meeus::FULL_MOON);
-        const day_range days = day_range_of(jd, old_calendar_model::moon_margin(jd));
-        for (long day = days.lo; day <= days.hi; ++day)
-            if (in_tables(day))
-                may_be_full[static_cast<std::size_t>(day - FIRST_DAY)] = true;
+        const phase_event event = mark_phase(k, meeus::FULL_MOON, may_be_full);
+        const double jd = event.jd;
+        const day_range days = event.days;
         const meeus::date nominal = meeus::date_of_day_number(days.nominal);
         if (!in_tables(days.nominal))
             continue;
@@ -185,7 +210,7 @@ TEST(AlmanacSeriesTest, EveryFullMoonOnItsDayAndEachMonthsCount)
             if (entry.second_full_moon_day != 0 && !(entry.full_moon_day != 0 && entry.full_moon_day < entry.second_full_moon_day))
                 t.fault(name + ": a second full moon without an earlier first");
             for (int day : {entry.full_moon_day, entry.second_full_moon_day})
-                if (day != 0 && !may_be_full[static_cast<std::size_t>(meeus::day_number(year, month, day) - FIRST_DAY)])
+                if (day != 0 && !may_be_full.has(meeus::day_number(year, month, day)))
                     t.fault(name + "-" + std::to_string(day) + ": a full moon in the table, none in the series");
             months_with_two += count[i] == 2;
         }
@@ -214,14 +239,12 @@ TEST(AlmanacSeriesTest, TheTwoFullMoonMonthsOf2018)
 // The days with lunar day 1 are the new moons' days, both ways.
 TEST(AlmanacSeriesTest, EveryNewMoonBeginsAMonth)
 {
-    std::vector<bool> may_be_new(static_cast<std::size_t>(LAST_DAY - FIRST_DAY + 1), false);
+    possible_days may_be_new;
     tally t;
     for (int k = FIRST_LUNATION; k <= LAST_LUNATION; ++k) {
-        const double jd = meeus::moon_phase_ut(k, meeus::NEW_MOON);
-        const day_range days = day_range_of(jd, old_calendar_model::moon_margin(jd));
-        for (long day = days.lo; day <= days.hi; ++day)
-            if (in_tables(day))
-                may_be_new[static_cast<std::size_t>(day - FIRST_DAY)] = true;
+        const phase_event event = mark_phase(k, meeus::NEW_MOON, may_be_new);
+        const double jd = event.jd;
+        const day_range days = event.days;
         if (!in_tables(days.nominal))
             continue;
         if (days.lo != days.hi) {
@@ -236,7 +259,7 @@ TEST(AlmanacSeriesTest, EveryNewMoonBeginsAMonth)
     }
     for (long day = FIRST_DAY; day <= LAST_DAY; ++day) {
         const meeus::date d = meeus::date_of_day_number(day);
-        if (table_old_date(d.year, d.month, d.day).day == 1 && !may_be_new[static_cast<std::size_t>(day - FIRST_DAY)])
+        if (table_old_date(d.year, d.month, d.day).day == 1 && !may_be_new.has(day))
             t.fault(date_text(d) + ": lunar day 1 in the table, no new moon in the series");
     }
     t.report("new moons");
