@@ -54,7 +54,8 @@ inline bool order_known(day_range a, day_range b)
 // Principal terms that the series puts within its margin of midnight in a
 // year with a leap month, where the date decides which month is the leap
 // one: their dates in the almanac of the National Astronomical Observatory
-// of Japan (暦要項: 2012 小満 05-21 00:16, 2017 大暑 07-23 00:15 JST).
+// of Japan (暦要項), both a quarter of an hour after midnight JST, as the
+// DE431 ephemeris also puts them.
 struct published_term {
     int year;
     int term; // as meeus::solar_term counts them
