@@ -60,14 +60,13 @@ if(NOT WIN32 AND NANOKA_GZIP)
     "Copyright: ${copyright_holders}\n"
     "License: Expat\n"
     "${license_terms}\n")
-  file(WRITE ${debian_dir}/changelog "${NANOKA_DEBIAN_CHANGELOG}")
 
   # gzip -n leaves out the name and time of the file, so that the package
   # is the same from one build to the next.
   set(gzipped "")
   foreach(file changelog man/nanoka.1 man/ja/nanoka.1)
     if(file STREQUAL "changelog")
-      set(source ${debian_dir}/changelog)
+      set(source ${NANOKA_DEBIAN_CHANGELOG})
     else()
       set(source ${PROJECT_BINARY_DIR}/${file})
     endif()
