@@ -4,7 +4,8 @@
 # NANOKA_TABLE_LAST_YEAR (the old calendar's years) and NANOKA_TABLE_YEARS.
 # Needs NANOKA_UTF8, NANOKA_EXTENDED_TABLE and NANOKA_ALMANAC as the
 # configuration settled them. What the texts say is in their templates
-# (man/, cmake/README.txt.in), which nanoka_configure_text fills in.
+# (man/, cmake/README.txt.in), which nanoka_configure_text fills in, and,
+# for the Debian package's description, in packaging.cmake.
 #
 # Each build is a package of its own name: nanoka (the default build),
 # nanoka-extended or nanoka-almanac, followed by -utf8 for the UTF-8 build.

@@ -12,7 +12,8 @@
 # Windows, "readme" (README.txt); a plain install and the zip take all of
 # these. The Debian package wants its documents in its own forms instead, so
 # it takes "program" and "debian", which only the package installs: the
-# manual pages and a Debian changelog gzipped, and LICENSE inside a
+# manual pages and the Debian changelog (release.cmake writes it from
+# CHANGELOG.md) gzipped, and LICENSE inside a
 # machine-readable copyright file.
 
 # Needs TEXT as paragraphs separated by an empty line. Sets RESULT to them
