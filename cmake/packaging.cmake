@@ -12,8 +12,42 @@
 # Windows, "readme" (README.txt); a plain install and the zip take all of
 # these. The Debian package wants its documents in its own forms instead, so
 # it takes "program" and "debian", which only the package installs: the
-# manual pages and a Debian changelog gzipped, and LICENSE inside a
+# manual pages and the Debian changelog (release.cmake writes it from
+# CHANGELOG.md) gzipped, and LICENSE inside a
 # machine-readable copyright file.
+
+# Needs TEXT as paragraphs separated by an empty line. Sets RESULT to them
+# as the lines of a Debian description: each line filled with as many words
+# as keep it, with its leading space, within WIDTH columns, and " ." between
+# paragraphs.
+function(nanoka_debian_paragraphs text width result)
+  # A ";" in the text would split the lists below: it stands aside meanwhile.
+  string(ASCII 1 semicolon)
+  string(REPLACE ";" "${semicolon}" text "${text}")
+  set(out "")
+  string(REPLACE "\n\n" ";" paragraphs "${text}")
+  foreach(paragraph IN LISTS paragraphs)
+    if(NOT out STREQUAL "")
+      string(APPEND out "\n.\n")
+    endif()
+    string(REGEX REPLACE "[ \n]+" ";" words "${paragraph}")
+    set(line "")
+    foreach(word IN LISTS words)
+      string(LENGTH " ${line} ${word}" length)
+      if(line STREQUAL "")
+        set(line "${word}")
+      elseif(length GREATER width)
+        string(APPEND out "${line}\n")
+        set(line "${word}")
+      else()
+        string(APPEND line " ${word}")
+      endif()
+    endforeach()
+    string(APPEND out "${line}")
+  endforeach()
+  string(REPLACE "${semicolon}" ";" out "${out}")
+  set(${result} "${out}" PARENT_SCOPE)
+endfunction()
 
 if(WIN32)
   if(CMAKE_SIZEOF_VOID_P EQUAL 8)
@@ -60,14 +94,13 @@ if(NOT WIN32 AND NANOKA_GZIP)
     "Copyright: ${copyright_holders}\n"
     "License: Expat\n"
     "${license_terms}\n")
-  file(WRITE ${debian_dir}/changelog "${NANOKA_DEBIAN_CHANGELOG}")
 
   # gzip -n leaves out the name and time of the file, so that the package
   # is the same from one build to the next.
   set(gzipped "")
   foreach(file changelog man/nanoka.1 man/ja/nanoka.1)
     if(file STREQUAL "changelog")
-      set(source ${debian_dir}/changelog)
+      set(source ${NANOKA_DEBIAN_CHANGELOG})
     else()
       set(source ${PROJECT_BINARY_DIR}/${file})
     endif()
@@ -96,24 +129,43 @@ endif()
 set(CPACK_PACKAGE_NAME ${NANOKA_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "the nanoka authors")
 set(CPACK_PACKAGE_CONTACT "${NANOKA_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${NANOKA_PACKAGE_SUMMARY}")
-if(NANOKA_UTF8)
-  set(encoding_text "The output is UTF-8.")
+# The description names the build: its years, its table, its edition and
+# its encoding.
+if(NANOKA_ALMANAC)
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "seven-day almanac with the Japanese old calendar")
 else()
-  set(encoding_text "The output is Shift_JIS (code page 932), whatever the terminal's
-encoding; on a UTF-8 terminal, pipe it through iconv.")
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "seven-day calendar with the Japanese old calendar")
+endif()
+string(APPEND CPACK_PACKAGE_DESCRIPTION_SUMMARY
+  " (${NANOKA_TABLE_FIRST_YEAR}-${NANOKA_TABLE_LAST_YEAR}, ${NANOKA_ENCODING})")
+if(NANOKA_EXTENDED_TABLE)
+  set(table_source "a table computed in advance from the motions of the Sun and the Moon")
+else()
+  set(table_source "a built-in table of the lunar months, not from astronomy")
 endif()
 set(description_text "\
 nanoka prints today and the six following days, one line each, with the
 Gregorian date and weekday and, for ${NANOKA_TABLE_YEARS}, the same day in the
 Japanese old lunisolar calendar (kyureki): the lunar month and day with a
 mark for a leap month, the rokuyo of the day, and marks for the new and
-the full moon. The old calendar comes from ${NANOKA_TABLE_SOURCE}.")
-if(NOT NANOKA_DEBIAN_ALMANAC STREQUAL "")
-  string(APPEND description_text "\n\n${NANOKA_DEBIAN_ALMANAC}")
+the full moon. The old calendar comes from ${table_source}.")
+if(NANOKA_ALMANAC)
+  string(APPEND description_text "\n\nThis is the almanac edition: each line also gives \
+the day's solar term (the 24 sekki), the national holiday or day off of Japan by its legal \
+name (1948 to 2100), and the new and the full moon by their true phases; a date on the \
+command line lists the week from that date.")
 endif()
-string(APPEND description_text "\n\n${encoding_text}\n\n${NANOKA_PACKAGE_BUILD_TEXT}"
-  "\n\nManual pages in English and Japanese.")
+if(NANOKA_UTF8)
+  string(APPEND description_text "\n\nThe output is UTF-8.")
+else()
+  string(APPEND description_text "\n\nThe output is Shift_JIS (code page 932), whatever \
+the terminal's encoding; on a UTF-8 terminal, pipe it through iconv.")
+endif()
+string(APPEND description_text "\n\nThe builds of nanoka replace one another: nanoka and \
+nanoka-utf8 (1990 to 2020), nanoka-extended and nanoka-extended-utf8 (1873 to 2100), \
+nanoka-almanac and nanoka-almanac-utf8 (the almanac edition, 1873 to 2100); those with utf8 \
+in their names write UTF-8, the others Shift_JIS. This one is ${NANOKA_BUILD_NAME}, for \
+${NANOKA_TABLE_YEARS} in ${NANOKA_ENCODING}.\n\nManual pages in English and Japanese.")
 # Lines within 79 columns, the most that Debian's tools (wrap-and-sort)
 # leave in a control file; lintian warns past 80.
 set(NANOKA_DEBIAN_DESCRIPTION_WIDTH 79)

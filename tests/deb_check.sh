@@ -119,7 +119,7 @@ cmp -s "$work/terms" "$work/license_terms" || fail "copyright does not carry LIC
 holders=$(sed -n 's/^Copyright (c) //p' "$source/LICENSE")
 grep -qxF "Copyright: $holders" "$copyright" || fail "copyright does not name '$holders'"
 
-# Info-level tags left on purpose (see README.md, "Packages").
+# Info-level tags left on purpose (see doc/packaging.md, "lintian").
 known_info='binary-has-unneeded-section|hardening-no-bindnow|hardening-no-fortify-functions'
 report=$(lintian --display-info "$deb" 2>/dev/null) || fail "lintian failed:"$'\n'"$report"
 [ -z "$report" ] || echo "$report"

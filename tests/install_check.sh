@@ -2,8 +2,10 @@
 # Installs a build into a scratch prefix and checks what lands there: the
 # program, which runs; the license; and the manual pages, which carry the
 # build's version, describe the build (the years and method of its table,
-# its encoding, its package), and render without warnings, the Japanese one
-# with no space where its source lines break.
+# its encoding, how to read that encoding on Windows, its package and its
+# edition, with its sample week as the program prints it), and render
+# without warnings, the Japanese one with no space where its source lines
+# break.
 #
 #   tests/install_check.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -72,10 +74,12 @@ done
 # other builds' pages, that they take no arguments and mark lunar days 1
 # and 15.
 if $build_almanac; then
-  for phrase in "This is the almanac edition" "nanoka [DATE]" "--version" "the astronomical full moon" "2 The command line could not be read"; do
+  synopsis="nanoka [-h|--help] [-V|--version] [--] [DATE]"
+  for phrase in "This is the almanac edition" "$synopsis" "the astronomical full moon" \
+    "2 The command line could not be read" "2026/12/22(火) - 旧暦11/14(赤口) 冬至"; do
     says "English page" "$text" "$phrase"
   done
-  for phrase in "これは暦注版です" "nanoka [日付]" "--version" "二十四節気"; do
+  for phrase in "これは暦注版です" "${synopsis/DATE/日付}" "二十四節気" "2026/12/24(木) - 旧暦11/16(友引) ○満月"; do
     says "Japanese page" "$ja_text" "$phrase"
   done
   ! grep -qF "ignores its arguments" <<<"$text" || fail "English page says the almanac edition ignores its arguments"
@@ -83,13 +87,34 @@ else
   says "English page" "$text" "takes no options and ignores its arguments"
   says "English page" "$text" "lunar day 15 the full-moon mark"
   says "Japanese page" "$ja_text" "引数は無視します"
+  for t in "$text" "$ja_text"; do
+    grep -qF "1990/06/23(土) - 旧暦閏05/01(大安) ●新月" <<<"$t" || fail "a manual page has no sample week as nanoka prints it"
+  done
   ! grep -qF "almanac edition" <<<"$text" || fail "English page speaks of the almanac edition"
 fi
+# How to read the output on Windows follows the encoding: a Japanese console
+# shows Shift_JIS as it is; UTF-8 needs a console set to code page 65001.
+# Only a Shift_JIS page pipes its examples through iconv.
+windows="On the console of a Japanese Windows system (code page 932) the output shows as it is, with no conversion"
+ja_windows="日本語版 Windows のコンソール (コードページ 932) では変換なしでそのまま表示されます"
+if [ "$build_encoding" = Shift_JIS ]; then
+  says "English page" "$text" "$windows"
+  says "Japanese page" "$ja_text" "$ja_windows"
+  says "English page" "$text" "TZ=JST-9 nanoka | iconv -f CP932 -t UTF-8"
+else
+  ! grep -qF -- "$windows" <<<"$text" || fail "English page of a UTF-8 build says '$windows'"
+  ! grep -qF -- "$ja_windows" <<<"$ja_text" || fail "Japanese page of a UTF-8 build says '$ja_windows'"
+  says "English page" "$text" "On Windows, set the console to UTF-8 first (chcp 65001)"
+  says "Japanese page" "$ja_text" "chcp 65001"
+  for t in "$text" "$ja_text"; do
+    ! grep -qF -- "iconv -f CP932" <<<"$t" || fail "a manual page of a UTF-8 build converts its output from CP932"
+  done
+fi
 
-for device in ps utf8; do
-  warnings=$(groff -man -ww -z -T"$device" "$page" 2>&1)
-  [ -z "$warnings" ] || fail "manual page, -T$device: $warnings"
-done
+# The English page holds Japanese too (its sample week): like the Japanese
+# one, it goes through preconv (-k) to the UTF-8 device, as man does.
+warnings=$(groff -k -man -ww -z -Tutf8 "$page" 2>&1)
+[ -z "$warnings" ] || fail "manual page: $warnings"
 # The Japanese page goes through preconv (-k) to the UTF-8 device, as man
 # does, and also with groff's Japanese macros (-mja), where groff has them,
 # which break lines anywhere between kanji and kana.
