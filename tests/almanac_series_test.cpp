@@ -20,8 +20,8 @@ namespace {
 
 // ---- The tables as this test reads them: their names and shape, here only ----
 
-constexpr int FIRST_YEAR = LUNAR_FIRST_YEAR;
-constexpr int LAST_YEAR = LUNAR_LAST_YEAR;
+constexpr int FIRST_YEAR = ALMANAC_YEARS.first;
+constexpr int LAST_YEAR = ALMANAC_YEARS.last;
 static_assert(FIRST_YEAR == 1873 && LAST_YEAR == 2100, "the computed tables' years");
 constexpr int MONTHS = 12;
 
@@ -31,17 +31,17 @@ const almanac_entry &almanac_month(int year, int month)
     return almanac_table[(year - FIRST_YEAR) * MONTHS + month - 1];
 }
 
-struct old_date {
+struct table_date {
     int month; // 1-12
     int day;
     bool leap;
 };
 
 // Needs a date of the tables' years.
-old_date table_old_date(int year, int month, int day)
+table_date table_old_date(int year, int month, int day)
 {
     const lunar_reading r = read_entry(lunar_table[(year - FIRST_YEAR) * MONTHS + month - 1], day);
-    return r.month > LEAP_OFFSET ? old_date{r.month - LEAP_OFFSET, r.day, true} : old_date{r.month, r.day, false};
+    return r.month > LEAP_OFFSET ? table_date{r.month - LEAP_OFFSET, r.day, true} : table_date{r.month, r.day, false};
 }
 
 // ---- Helpers ----
@@ -253,7 +253,7 @@ TEST(AlmanacSeriesTest, EveryNewMoonBeginsAMonth)
         }
         ++t.checked;
         const meeus::date d = meeus::date_of_day_number(days.nominal);
-        const old_date table = table_old_date(d.year, d.month, d.day);
+        const table_date table = table_old_date(d.year, d.month, d.day);
         if (table.day != 1)
             t.fault("new moon " + jst_text(jd) + ": table day " + std::to_string(table.day));
     }
@@ -283,7 +283,7 @@ TEST(AlmanacSeriesTest, EveryOldCalendarDateAsTheModelBuildsIt)
             }
             ++t.checked;
             const meeus::date d = meeus::date_of_day_number(day);
-            const old_date table = table_old_date(d.year, d.month, d.day);
+            const table_date table = table_old_date(d.year, d.month, d.day);
             if (table.month != model.month || table.day != model.day || table.leap != model.leap)
                 t.fault(date_text(d) + ": table " + (table.leap ? "leap " : "") + std::to_string(table.month) + "-" +
                         std::to_string(table.day) + ", model " + (model.leap ? "leap " : "") +
@@ -352,11 +352,11 @@ TEST(AlmanacSeriesTest, PublishedInstants)
 // with the new moon after the solstice is a leap 11th month.
 TEST(AlmanacSeriesTest, TheLeapEleventhMonthOf2033)
 {
-    const old_date first = table_old_date(2033, 12, 22);
+    const table_date first = table_old_date(2033, 12, 22);
     EXPECT_TRUE(first.leap);
     EXPECT_EQ(first.month, 11);
     EXPECT_EQ(first.day, 1);
-    const old_date before = table_old_date(2033, 12, 21);
+    const table_date before = table_old_date(2033, 12, 21);
     EXPECT_FALSE(before.leap);
     EXPECT_EQ(before.month, 11);
 }

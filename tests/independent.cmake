@@ -19,6 +19,5 @@ gtest_discover_tests(old_calendar_model_test NO_PRETTY_VALUES)
 add_executable(almanac_series_test almanac_series_test.cpp meeus.h old_calendar_model.h
   ${PROJECT_SOURCE_DIR}/calendar/almanac_table.cpp ${PROJECT_SOURCE_DIR}/calendar/lunar_table_extended.cpp)
 target_include_directories(almanac_series_test PRIVATE ${PROJECT_SOURCE_DIR}/calendar)
-target_compile_definitions(almanac_series_test PRIVATE NANOKA_EXTENDED_TABLE)
 target_link_libraries(almanac_series_test PRIVATE nanoka_warnings GTest::gtest_main)
 gtest_discover_tests(almanac_series_test NO_PRETTY_VALUES)

@@ -376,7 +376,7 @@ const listing_case INTO_THE_COMPUTED_TABLE{{1872, 12, 29},
                                            }};
 #endif
 
-#if defined(NANOKA_ALMANAC)
+#if defined(TESTING_ALMANAC)
 // Weeks of the almanac edition. Their marks, from outside: NAOJ's solar terms
 // and lunar phases (2021 立春 on 02-03 at 23:59; the 2026-12-24 full moon at
 // 10:28; the 冬至 of 2033 on 12-21 and the leap 11th month from 12-22), the
@@ -720,6 +720,74 @@ INSTANTIATE_TEST_SUITE_P(
         zone_case{JST, "23:59:59 JST", utc({1990, 6, 20}, 14, 59, 59), {1990, 6, 20}}),
     [](const testing::TestParamInfo<zone_case> &p) { return test_name(p.param.what); });
 
+// Seven consecutive local dates from `first`, leaving out those in `skipped`.
+std::vector<std::string> expected_days(civil_date first, const std::vector<civil_date> &skipped)
+{
+    std::vector<std::string> lines;
+    for (std::int64_t n = days_from_civil(first); lines.size() < 7; ++n) {
+        const civil_date date = civil_from_days(n);
+        if (std::find(skipped.begin(), skipped.end(), date) == skipped.end())
+            lines.push_back(expected_line(date));
+    }
+    return lines;
+}
+
+struct zone_jump_case {
+    const char *tz;
+    const char *what;
+    std::int64_t clock;        // an instant of the first day, seconds since the epoch
+    civil_date first;          // the first line's date
+    std::vector<civil_date> skipped;
+};
+
+class ZoneJumpTest : public testing::TestWithParam<zone_jump_case> {};
+
+// Zones that moved their clocks by a day: every local date once, in order; a
+// date the zone skipped is left out, one that existed for part of a day is
+// kept.
+TEST_P(ZoneJumpTest, ListsEachLocalDateOnce)
+{
+    const zone_jump_case &c = GetParam();
+    if (!clock_fits(std::to_string(c.clock)) || !clock_fits(std::to_string(c.clock + 8 * SECONDS_PER_DAY)))
+        GTEST_SKIP() << "time_t cannot hold " << c.clock;
+    EXPECT_EQ(listing(c.tz, std::to_string(c.clock)), expected_days(c.first, c.skipped)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, ZoneJumpTest,
+    testing::Values(
+        // Samoa moved west of the date line: 2011-12-30 was skipped (UTC-10, then UTC+14).
+        zone_jump_case{"Pacific/Apia", "Samoa skips 2011-12-30", utc({2011, 12, 29}, 20, 0), {2011, 12, 29},
+                       {{2011, 12, 30}}},
+        // The Line Islands moved from UTC-10 to UTC+14: 1994-12-31 was skipped.
+        zone_jump_case{"Pacific/Kiritimati", "Kiritimati skips 1994-12-31", utc({1994, 12, 30}, 20, 0),
+                       {1994, 12, 30}, {{1994, 12, 31}}},
+        // McMurdo went from UTC to UTC+12 at 1956-01-01 00:00 UTC: that date began at 12:00.
+        zone_jump_case{"Antarctica/McMurdo", "McMurdo's 1956-01-01 from noon", utc({1955, 12, 30}, 10, 0),
+                       {1955, 12, 30}, {}},
+        // Sitka took American time in 1867, its clock set back a day: no date twice.
+        zone_jump_case{"America/Sitka", "Sitka repeats a day in 1867", utc({1867, 10, 17}, 0, 0), {1867, 10, 17}, {}}),
+    [](const testing::TestParamInfo<zone_jump_case> &p) { return test_name(p.param.what); });
+
+#ifdef TESTING_ALMANAC
+// A date the zone skipped starts the listing at the first date after it.
+TEST(ZoneJumpTest, ADateTheZoneSkippedStartsAtTheNextDate)
+{
+    const std::string clock = jst_clock({2026, 12, 20}, 10 * 3600);
+    for (const auto &c : {std::make_pair("Pacific/Apia", std::string("2011-12-30")),
+                          std::make_pair("Pacific/Kiritimati", std::string("1994-12-31"))}) {
+        const run_result run = run_nanoka(c.first, clock, stdout_to::pipe, {c.second});
+        EXPECT_EQ(run.status, 0) << c.first;
+        const civil_date next = c.second[0] == '2' ? civil_date{2011, 12, 31} : civil_date{1995, 1, 1};
+        EXPECT_EQ(split_lines(to_utf8(run.out)), expected_days(next, {})) << c.first;
+    }
+    const run_result sitka = run_nanoka("America/Sitka", clock, stdout_to::pipe, {"1867-10-17"});
+    EXPECT_EQ(split_lines(to_utf8(sitka.out)), expected_days({1867, 10, 17}, {}));
+    const run_result mcmurdo = run_nanoka("Antarctica/McMurdo", clock, stdout_to::pipe, {"1955-12-30"});
+    EXPECT_EQ(split_lines(to_utf8(mcmurdo.out)), expected_days({1955, 12, 30}, {}));
+}
+#endif
+
 TEST(RealClockTest, ListsTodayAndTheNextSixDays)
 {
     const std::int64_t before = (static_cast<std::int64_t>(std::time(nullptr)) + JST_OFFSET) / SECONDS_PER_DAY;
@@ -856,11 +924,63 @@ INSTANTIATE_TEST_SUITE_P(
                     usage_error_case{"something after the date", {"2025-01-01x"}},
                     usage_error_case{"a time after the date", {"2025-01-01 10:00"}},
                     usage_error_case{"an empty argument", {""}}, usage_error_case{"an unknown option", {"--bogus"}},
-                    usage_error_case{"a short option", {"-h"}},
+                    usage_error_case{"an unknown short option", {"-x"}},
                     usage_error_case{"a second argument", {"2025-01-01", "2025-01-02"}},
-                    usage_error_case{"an option and an argument", {"--help", "2025-01-01"}},
-                    usage_error_case{"a control character", {"\x1B[2J"}}),
+                    usage_error_case{"a control character", {"\x1B[2J"}},
+                    usage_error_case{"a one-digit month and day", {"2019-4-7"}},
+                    usage_error_case{"a two-digit year", {"26-01-01"}},
+                    usage_error_case{"a five-digit year", {"02019-04-07"}},
+                    usage_error_case{"an option after the end of the options", {"--", "--help"}},
+                    usage_error_case{"a date and an unknown option", {"2025-01-01", "-x"}}),
     [](const testing::TestParamInfo<usage_error_case> &p) { return test_name(p.param.what); });
+
+struct message_case {
+    std::vector<std::string> args;
+    std::string message;
+};
+
+class UsageMessageTest : public testing::TestWithParam<message_case> {};
+
+// The message names the real fault and shows the argument so that nothing
+// typed can pass for something else: bytes outside printable ASCII and the
+// backslash as \xHH.
+TEST_P(UsageMessageTest, NamesTheFault)
+{
+    const message_case &c = GetParam();
+    const run_result run = run_nanoka(JST, jst_clock({2026, 12, 20}, 10 * 3600), stdout_to::pipe, c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, UsageMessageTest,
+    testing::Values(
+        message_case{{"2025-01-01", "2025-01-02"},
+                     "nanoka: one date at most; extra operand '2025-01-02' (see nanoka --help)\n"},
+        message_case{{"--bogus", "--help"}, "nanoka: unknown option '--bogus' (see nanoka --help)\n"},
+        message_case{{"2025-02-30"}, "nanoka: no such day: '2025-02-30' (see nanoka --help)\n"},
+        message_case{{"0000-01-01"}, "nanoka: the year must be from 0001 to 9999: '0000-01-01' (see nanoka --help)\n"},
+        message_case{{"2019-4-7"}, "nanoka: not a date, give YYYY-MM-DD or YYYY/MM/DD: '2019-4-7' (see nanoka --help)\n"},
+        message_case{{"\\x1B"},
+                     "nanoka: not a date, give YYYY-MM-DD or YYYY/MM/DD: '\\x5Cx1B' (see nanoka --help)\n"},
+        message_case{{"\x1B[2J\xE6\x97\xA5"},
+                     "nanoka: not a date, give YYYY-MM-DD or YYYY/MM/DD: '\\x1B[2J\\xE6\\x97\\xA5' (see nanoka --help)\n"},
+        message_case{{std::string(100000, 'x')},
+                     "nanoka: not a date, give YYYY-MM-DD or YYYY/MM/DD: '" + std::string(64, 'x') +
+                         "' (cut, 100000 bytes) (see nanoka --help)\n"}),
+    [](const testing::TestParamInfo<message_case> &p) { return "case_" + std::to_string(p.index); });
+
+// "--" ends the options: the date after it is read as a date.
+TEST(EndOfOptionsTest, LeavesTheDate)
+{
+    const std::string clock = jst_clock({2026, 12, 20}, 10 * 3600);
+    const run_result plain = run_nanoka(JST, clock, stdout_to::pipe, {"2019-04-07"});
+    const run_result ended = run_nanoka(JST, clock, stdout_to::pipe, {"--", "2019-04-07"});
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_EQ(ended.err, "");
+    EXPECT_EQ(ended.out, plain.out);
+    EXPECT_EQ(split_lines(to_utf8(ended.out)), expected_week({2019, 4, 7}));
+}
 
 struct date_case {
     const char *tz;
@@ -917,9 +1037,17 @@ TEST(HelpAndVersionTest, PrintOnStandardOutputAndExitZero)
     const run_result help = run_nanoka(JST, "", stdout_to::pipe, {"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    EXPECT_EQ(help.out.rfind("usage: nanoka [DATE]\n", 0), 0u) << help.out;
-    for (const char *word : {"YYYY-MM-DD", "YYYY/MM/DD", "--help", "--version"})
+    EXPECT_EQ(help.out.rfind("usage: nanoka [OPTION]... [DATE]\n", 0), 0u) << help.out;
+    for (const char *word : {"YYYY-MM-DD", "YYYY/MM/DD", "-h, --help", "-V, --version", "--  "})
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
+    // The short options, and --help wherever it stands, give the same.
+    for (const std::vector<std::string> &args : {std::vector<std::string>{"-h"}, {"--help", "2025-01-01"},
+                                                 {"2025-01-01", "--help"}, {"2025-99-99", "-h"}}) {
+        const run_result again = run_nanoka(JST, "", stdout_to::pipe, args);
+        EXPECT_EQ(again.status, 0) << args[0];
+        EXPECT_EQ(again.out, help.out) << args[0];
+    }
+    EXPECT_EQ(run_nanoka(JST, "", stdout_to::pipe, {"-V"}).out, run_nanoka(JST, "", stdout_to::pipe, {"--version"}).out);
 
     const run_result version = run_nanoka(JST, "", stdout_to::pipe, {"--version"});
     EXPECT_EQ(version.status, 0);

@@ -4,7 +4,7 @@
 #   tests/regenerate_check.sh GENERATOR SOURCE_DIR full
 #       the whole table and the almanac's terms and full moons, byte for
 #       byte calendar/lunar_table_extended.cpp and calendar/almanac_table.cpp;
-#       the uncertain dates it prints are exactly those both READMEs list
+#       the uncertain dates it prints are exactly those doc/generator.md lists
 #   tests/regenerate_check.sh GENERATOR SOURCE_DIR given
 #       restricted to 1990-2020, the 372 entries of calendar/lunar_table.cpp
 #   tests/regenerate_check.sh GENERATOR SOURCE_DIR instants
@@ -47,10 +47,10 @@ full)
     }
   done
   check_counts <"$work/uncertain.txt"
-  # Both ways: each README lists exactly the dates the generator prints.
+  # Both ways: doc/generator.md lists exactly the dates the generator prints.
   grep '^- ' "$work/uncertain.txt" >"$work/listed.txt" || true
   [ -s "$work/listed.txt" ] || fail "the generator lists no uncertain date"
-  for readme in README.md README.ja.md; do
+  for readme in doc/generator.md; do
     grep -E '^- [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} JST, ' "$source/$readme" >"$work/readme.txt" || true
     diff "$work/listed.txt" "$work/readme.txt" >&2 ||
       fail "$readme does not list the generator's uncertain dates (< generator, > $readme)"
