@@ -19,11 +19,13 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "build_config.h"
 #include "lunar.h"
+#include "old_calendar_model.h"
 #include "test_dates.h"
 #ifdef TESTING_ALMANAC
 #include "almanac.h"
@@ -230,6 +232,33 @@ std::string almanac_marks(civil_date date, const old_date &old)
 }
 #endif
 
+// Needs a date of the table's years. Returns its old-calendar date from an
+// astronomy and the calendar rules of the test's own (tests/meeus.h); where
+// an event lies too near midnight for that series to decide the date, the
+// table's own reading stands in (1 month of 1990-2020, 1 % of 1873-2100
+// days, each checked against published dates elsewhere).
+old_date independent_old_date(civil_date date)
+{
+    // The rokuyō of lunar day 1 of months 1 and 7, 2 and 8, ... 6 and 12, as
+    // the almanacs tabulate them, and one on for each day after.
+    static const int FIRST_DAY_ROKUYO[] = {SENSHOU, TOMOBIKI, SENBU, BUTSUMETSU, TAIAN, SHAKKOU};
+    static std::map<int, old_calendar_model::span> spans;
+    const long jdn = meeus::day_number(date.year, date.month, date.day);
+    auto span_of = [](int y) -> const old_calendar_model::span & {
+        auto found = spans.find(y);
+        if (found == spans.end())
+            found = spans.emplace(y, old_calendar_model::make_span(y)).first;
+        return found->second;
+    };
+    const old_calendar_model::span *s = &span_of(date.year);
+    if (jdn < s->start[0].nominal)
+        s = &span_of(date.year - 1);
+    const old_calendar_model::reading r = old_calendar_model::read_span(*s, jdn);
+    if (!r.decided)
+        return old_date_on(date.year, date.month, date.day);
+    return {r.month, r.day, r.leap, (FIRST_DAY_ROKUYO[(r.month - 1) % ROKUYO_COUNT] + r.day - 1) % ROKUYO_COUNT};
+}
+
 // The line nanoka should print for `date`, in UTF-8.
 std::string expected_line(civil_date date)
 {
@@ -244,7 +273,7 @@ std::string expected_line(civil_date date)
                   weekdays[weekday_of(date)]);
     std::string line = buffer;
     if (date.year >= lunar_years.first && date.year <= lunar_years.last) {
-        const old_date old = old_date_on(date.year, date.month, date.day);
+        const old_date old = independent_old_date(date);
 #ifdef TESTING_ALMANAC
         std::snprintf(buffer, sizeof buffer, "- 旧暦%s%02d/%02d(%s) ", leaps[old.leap], old.month, old.day,
                       rokuyos[old.rokuyo]);
