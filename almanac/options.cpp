@@ -31,8 +31,12 @@ void echo_argument(const char *argument)
             std::fprintf(stderr, "\\x%02X", static_cast<unsigned>(*p));
     }
     std::fputc('\'', stderr);
-    if (*p != '\0')
-        std::fprintf(stderr, " (cut, %zu bytes)", std::strlen(argument));
+    if (*p != '\0') {
+        // The whole length, counted on from where the echo stopped.
+        for (; *p != '\0'; ++p)
+            ++n;
+        std::fprintf(stderr, " (cut, %zu bytes)", n);
+    }
 }
 
 // Needs what is wrong and the argument it is wrong with. Prints

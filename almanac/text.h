@@ -7,29 +7,40 @@
 
 #include "almanac.h"
 
+// A list of labels kept as one array of fixed-width slots, each label NUL
+// terminated in its slot: the program then needs no relocation per label
+// when it loads.
+struct label_list {
+    const char *slots;
+    std::size_t slot_size;
+
+    const char *operator[](int i) const { return slots + static_cast<std::size_t>(i) * slot_size; }
+};
+
 // Every label the views print, each list indexed as calendar/ numbers it.
 struct text_labels {
     const char *encoding_name; // as --version names it
     const char *kyureki;       // 旧暦
-    const char *const *weekday;
-    const char *const *rokuyo;
-    const char *leap;          // 閏
-    const char *new_moon;      // ●新月
-    const char *full_moon;     // ○満月
-    const char *const *term;
-    const char *const *holiday; // NO_HOLIDAY's label is empty
+    label_list weekday;
+    label_list rokuyo;
+    const char *leap;      // 閏
+    const char *new_moon;  // ●新月
+    const char *full_moon; // ○満月
+    label_list term;
+    label_list holiday; // NO_HOLIDAY's label is empty
 };
 
 extern const text_labels utf8_text;
 extern const text_labels sjis_text;
 
-// Needs a list of labels. Returns it, and does not compile unless it has
-// exactly COUNT labels: a label missing or left over is a build error.
-template <std::size_t COUNT, std::size_t SIZE>
-constexpr const char *const *exactly(const char *const (&labels)[SIZE])
+// Needs an array of labels. Returns it as a list, and does not compile
+// unless it has exactly COUNT labels: a label missing or left over is a
+// build error (a slot too narrow for its label is one already).
+template <std::size_t COUNT, std::size_t SIZE, std::size_t SLOT>
+constexpr label_list exactly(const char (&labels)[SIZE][SLOT])
 {
     static_assert(SIZE == COUNT, "one label for each index of its list");
-    return labels;
+    return {labels[0], SLOT};
 }
 
 #endif

@@ -4,7 +4,7 @@
 
 namespace {
 
-const char *const WEEKDAYS[] = {
+const char WEEKDAYS[][3] = {
     "\x93\xFA", // 日
     "\x8C\x8E", // 月
     "\x89\xCE", // 火
@@ -13,7 +13,7 @@ const char *const WEEKDAYS[] = {
     "\x8B\xE0", // 金
     "\x93\x79", // 土
 };
-const char *const ROKUYO[] = {
+const char ROKUYO[][5] = {
     "\x91\xE5\x88\xC0", // 大安
     "\x90\xD4\x8C\xFB", // 赤口
     "\x90\xE6\x8F\x9F", // 先勝
@@ -21,7 +21,7 @@ const char *const ROKUYO[] = {
     "\x90\xE6\x95\x89", // 先負
     "\x95\xA7\x96\xC5", // 仏滅
 };
-const char *const TERMS[] = {
+const char TERMS[][5] = {
     "\x8F\xAC\x8A\xA6", // 小寒
     "\x91\xE5\x8A\xA6", // 大寒
     "\x97\xA7\x8F\x74", // 立春
@@ -47,7 +47,7 @@ const char *const TERMS[] = {
     "\x91\xE5\x90\xE1", // 大雪
     "\x93\x7E\x8E\x8A", // 冬至
 };
-const char *const HOLIDAYS[] = {
+const char HOLIDAYS[][37] = {
     "", // (none)
     "\x8C\xB3\x93\xFA", // 元日
     "\x90\xAC\x90\x6C\x82\xCC\x93\xFA", // 成人の日

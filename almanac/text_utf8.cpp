@@ -3,7 +3,7 @@
 
 namespace {
 
-const char *const WEEKDAYS[] = {
+const char WEEKDAYS[][4] = {
     "日",
     "月",
     "火",
@@ -12,7 +12,7 @@ const char *const WEEKDAYS[] = {
     "金",
     "土",
 };
-const char *const ROKUYO[] = {
+const char ROKUYO[][7] = {
     "大安",
     "赤口",
     "先勝",
@@ -20,7 +20,7 @@ const char *const ROKUYO[] = {
     "先負",
     "仏滅",
 };
-const char *const TERMS[] = {
+const char TERMS[][7] = {
     "小寒",
     "大寒",
     "立春",
@@ -46,7 +46,7 @@ const char *const TERMS[] = {
     "大雪",
     "冬至",
 };
-const char *const HOLIDAYS[] = {
+const char HOLIDAYS[][55] = {
     "",
     "元日",
     "成人の日",

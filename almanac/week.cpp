@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "output.h"
 
@@ -16,17 +15,15 @@ constexpr std::size_t MARKS_SIZE = 256;
 
 // Needs the end of the marks so far in a buffer of MARKS_SIZE and a label.
 // Appends the label, after a space unless it is the first, and returns the
-// new end; a label that would not fit with the closing NUL is left out.
+// new end; what would not fit with the closing NUL is left out.
 char *append_mark(char *end, const char *start, const char *label)
 {
-    const std::size_t length = std::strlen(label);
-    const std::size_t used = static_cast<std::size_t>(end - start);
-    if (used + 1 + length + 1 > MARKS_SIZE)
-        return end;
-    if (end != start)
+    const char *const last = start + MARKS_SIZE - 1;
+    if (end != start && end < last)
         *end++ = ' ';
-    std::memcpy(end, label, length);
-    return end + length;
+    while (*label != '\0' && end < last)
+        *end++ = *label++;
+    return end;
 }
 
 } // namespace

@@ -44,7 +44,8 @@ std::string to_cp932(const std::string &utf8)
     return out;
 }
 
-void expect_twins(const char *sjis, const char *utf8, const char *what, std::size_t i)
+template <typename INDEX>
+void expect_twins(const char *sjis, const char *utf8, const char *what, INDEX i)
 {
     EXPECT_EQ(std::string(sjis), to_cp932(utf8)) << what << " " << i << ": " << utf8;
 }
@@ -56,13 +57,13 @@ TEST(TextTest, EveryShiftJisLabelOfTheAlmanacIsItsUtf8TwinConverted)
     for (const auto &pair : {std::make_pair(s.kyureki, u.kyureki), std::make_pair(s.leap, u.leap),
                              std::make_pair(s.new_moon, u.new_moon), std::make_pair(s.full_moon, u.full_moon)})
         expect_twins(pair.first, pair.second, "label", 0);
-    for (std::size_t i = 0; i < DAYS_PER_WEEK; ++i)
+    for (int i = 0; i < DAYS_PER_WEEK; ++i)
         expect_twins(s.weekday[i], u.weekday[i], "weekday", i);
-    for (std::size_t i = 0; i < ROKUYO_COUNT; ++i)
+    for (int i = 0; i < ROKUYO_COUNT; ++i)
         expect_twins(s.rokuyo[i], u.rokuyo[i], "rokuyo", i);
-    for (std::size_t i = 0; i < TERM_COUNT; ++i)
+    for (int i = 0; i < TERM_COUNT; ++i)
         expect_twins(s.term[i], u.term[i], "term", i);
-    for (std::size_t i = 0; i < HOLIDAY_COUNT; ++i)
+    for (int i = 0; i < HOLIDAY_COUNT; ++i)
         expect_twins(s.holiday[i], u.holiday[i], "holiday", i);
 }
 
