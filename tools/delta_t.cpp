@@ -330,17 +330,11 @@ double bulletin_accuracy(double year)
     return BULLETIN_ACCURACY_SCALE * std::pow(days, BULLETIN_ACCURACY_POWER);
 }
 
-// Needs a year. Returns whether delta_t serves it.
-bool served(double year)
-{
-    return year >= DELTA_T_FIRST_YEAR && year <= DELTA_T_LAST_YEAR;
-}
-
 } // namespace
 
 double delta_t(double year)
 {
-    if (!served(year))
+    if (!delta_t_serves(year))
         return NOT_SERVED;
     if (year < static_cast<double>(OBSERVED_FROM))
         return telescopic(year);
@@ -353,7 +347,7 @@ double delta_t(double year)
 
 double delta_t_error(double year)
 {
-    if (!served(year))
+    if (!delta_t_serves(year))
         return NOT_SERVED;
     if (year < static_cast<double>(OBSERVED_FROM)) {
         const double sigma = year < SMH_SIGMA_CHANGE ? SMH_SIGMA_EARLY : SMH_SIGMA_LATE;

@@ -8,9 +8,17 @@
 #ifndef NANOKA_TOOLS_DELTA_T_H
 #define NANOKA_TOOLS_DELTA_T_H
 
-// The years delta_t() and delta_t_error() serve.
+// The years delta_t() and delta_t_error() serve: check a year with
+// delta_t_serves() before asking for its value.
 constexpr double DELTA_T_FIRST_YEAR = 1860.0;
 constexpr double DELTA_T_LAST_YEAR = 2150.0;
+
+// Returns whether a decimal year lies from DELTA_T_FIRST_YEAR to
+// DELTA_T_LAST_YEAR (false for NaN).
+constexpr bool delta_t_serves(double when)
+{
+    return when >= DELTA_T_FIRST_YEAR && when <= DELTA_T_LAST_YEAR;
+}
 
 // Needs a Modified Julian Date (JD - 2400000.5). Returns its decimal year
 // in the convention above.
