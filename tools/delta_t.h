@@ -26,8 +26,8 @@ constexpr double delta_t_year_of_mjd(double mjd)
 {
     constexpr double JD_OF_MJD_ZERO = 2400000.5;
     constexpr double JD_J2000 = 2451545.0;
-    constexpr double DAYS_PER_YEAR = 365.25;
-    return 2000.0 + (mjd + JD_OF_MJD_ZERO - JD_J2000) / DAYS_PER_YEAR;
+    constexpr double DAYS_PER_JULIAN_YEAR = 365.25;
+    return 2000.0 + (mjd + JD_OF_MJD_ZERO - JD_J2000) / DAYS_PER_JULIAN_YEAR;
 }
 
 // The last observed value is IERS Bulletin A's for 2024-04-11 (MJD 60411);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "astronomy.h"
 #include "dates.h"
@@ -15,15 +16,17 @@ const char *const TERM_NAMES[TERM_COUNT] = {
 
 namespace {
 
-// The Moon's tidal acceleration (arcseconds per century squared) in ELP
-// 2000-82B, and in the ephemeris (DE430) that Delta T's observations were
-// reduced with: a lunar event's instant takes Delta T corrected by
-// -0.000091 (n - n0) (year - 1955)^2 seconds for the difference (Morrison &
-// Stephenson 2004, J. Hist. Astron. 35, as in Espenak & Meeus 2006).
-constexpr double ELP_TIDAL_ACCELERATION = -23.8946;
-constexpr double DELTA_T_TIDAL_ACCELERATION = -25.82;
-constexpr double TIDAL_CORRECTION = -0.000091;
-constexpr double TIDAL_EPOCH = 1955.0;
+// ELP 2000-82B's lunar phases (with our Sun and frames, light time
+// included) minus DE431's, in TT: c0 + c1 T + c2 T^2 seconds, T in Julian
+// centuries from J2000, fitted by tools/fit_tidal.cpp to every new and full
+// moon of 1873-2100 against the Swiss Ephemeris 2.10's DE431 files; the
+// residual: sd 0.020 s, at most 0.069 s. The T^2 term is the difference of
+// the Moon's tidal acceleration, ELP's -23.89"/cy^2 against DE431's
+// -25.8"/cy^2: half of 1.9"/cy^2 over the Moon's 0.508"/s gain on the Sun
+// is 1.88 s/cy^2. Delta T's observations were reduced with DE430/431's
+// value, so that a DE431 instant takes Delta T as it is.
+constexpr double PHASE_FIT[] = {-0.2253, -0.7806, -1.8922};
+static_assert(std::size(PHASE_FIT) == 3, "a quadratic in T");
 
 // Needs the first and last day numbers to cover. Returns the lunar phases
 // of one kind around them, in order.
@@ -76,9 +79,8 @@ std::string event_name(const event &e)
 
 double lunar_phase_correction(double jde)
 {
-    const double year = decimal_year(jde);
-    return TIDAL_CORRECTION * (ELP_TIDAL_ACCELERATION - DELTA_T_TIDAL_ACCELERATION) * (year - TIDAL_EPOCH) *
-           (year - TIDAL_EPOCH);
+    const double t = (jde - J2000) / DAYS_PER_CENTURY;
+    return PHASE_FIT[0] + t * (PHASE_FIT[1] + t * PHASE_FIT[2]);
 }
 
 event event_at(event_kind kind, int term, double jde)

@@ -56,9 +56,9 @@ struct event {
 // "new moon", "full moon" or "冬至 270".
 std::string event_name(const event &e);
 
-// Needs an instant in TT. Returns the seconds by which ELP 2000-82B's lunar
-// phases lie after DE431's there (the tidal correction): a lunar event's
-// UT is its instant minus Delta T minus this.
+// Needs an instant in TT. Returns the seconds by which our lunar phases
+// (ELP 2000-82B) lie after DE431's there, mostly from their tidal
+// accelerations: a lunar event's UT is its instant minus Delta T minus this.
 double lunar_phase_correction(double jde);
 
 // Needs the kind of an event, its term (or 0) and its instant in TT from
