@@ -16,6 +16,11 @@
 //   fit_tidal EPHE_DIR STEP --check BOUND
 //       exits 1 when any corrected instant lies more than BOUND seconds
 //       from DE431's, or the reference files are not those of DE431
+//
+// Measured over all 5640 phases of 1873-2100: ELP - DE431 = -0.2253
+// - 0.7806 T - 1.8922 T^2 s, residual sd 0.020 s, at most 0.069 s; the
+// generator with that correction lies -0.069 s to +0.057 s from DE431
+// (with the correction centred on 1955 it lay -1.153 s to +0.819 s).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
