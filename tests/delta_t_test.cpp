@@ -228,4 +228,16 @@ TEST(DeltaT, ServesOnlyItsYears)
     EXPECT_FALSE(std::isnan(delta_t(DELTA_T_LAST_YEAR)));
 }
 
+// The check callers make first says the same as the values: served where
+// they are numbers, and not for NaN.
+TEST(DeltaT, ServesSaysWhereTheValuesAre)
+{
+    for (double year : {DELTA_T_FIRST_YEAR - 0.01, DELTA_T_FIRST_YEAR, 2000.0, DELTA_T_LAST_YEAR,
+                        DELTA_T_LAST_YEAR + 0.01}) {
+        EXPECT_EQ(delta_t_serves(year), !std::isnan(delta_t(year))) << "at " << year;
+        EXPECT_EQ(delta_t_serves(year), !std::isnan(delta_t_error(year))) << "at " << year;
+    }
+    EXPECT_FALSE(delta_t_serves(std::nan("")));
+}
+
 } // namespace

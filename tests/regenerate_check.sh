@@ -12,8 +12,9 @@
 #   tests/regenerate_check.sh GENERATOR SOURCE_DIR refusal
 #       without first_day -1, it names December 1880 and writes no table
 #   tests/regenerate_check.sh GENERATOR SOURCE_DIR options
-#       its usage, its refusals of bad arguments, a failed write that leaves
-#       the old file whole, and a report that covers every event
+#       its usage, its refusals of bad arguments and of years Delta T does
+#       not serve, the first and last years it serves, a failed write that
+#       leaves the old file whole, and a report that covers every event
 set -euo pipefail
 generator=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 source=$2
@@ -108,6 +109,7 @@ options)
     grep -q -- "$flag" "$work/usage.txt" || fail "the usage does not list $flag"
   done
   refused=("--years 20x0 2001 t.cpp" "--years 2001 2000 t.cpp" "--years 1800 1801 t.cpp" "--years 2000"
+    "--years 1861 1873 t.cpp" "--years 2100 2148 t.cpp" "--years 2148 2148 --events"
     "--flat-error 0 t.cpp" "--flat-error 5s t.cpp" "--bogus t.cpp" "a.cpp b.cpp" "" "--events t.cpp")
   for args in "${refused[@]}"; do
     status=0
@@ -118,6 +120,22 @@ options)
     grep -q '^usage: ' "$work/err.txt" || fail "'$args': no usage on standard error"
   done
   [ ! -e "$work/t.cpp" ] || fail "a refused run wrote t.cpp"
+  # The years it refuses are named, as those of the usage.
+  message=$("$generator" --years 2148 2148 --events 2>&1 >/dev/null || true)
+  grep -q 'from 1862 to 2147' <<<"$message" || fail "the refusal of 2148 does not name the years 1862 to 2147"
+  grep -qF -- '(1862 to 2147;' "$work/usage.txt" || fail "the usage does not give the years 1862 to 2147"
+  # The first and last years it takes: every event of the year, from its
+  # first days to its last, with a real date and a finite Delta T.
+  for y in 1862 2147; do
+    "$generator" --years $y $y --events >"$work/ends.txt" || fail "--years $y $y --events exited $?"
+    [ "$(grep -c ' new moon ' "$work/ends.txt")" -ge 12 ] || fail "$y: fewer than 12 new moons"
+    [ "$(grep -c -E ' (full moon|[^ ]+ [0-9]+) dT' "$work/ends.txt")" -ge 36 ] || fail "$y: too few full moons and terms"
+    event="^$y-(0[1-9]|1[0-2])-[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9] JST .* dT=-?[0-9]+\.[0-9]\$"
+    odd=$(grep -v -E "$event" "$work/ends.txt" | head -n 1 || true)
+    [ -z "$odd" ] || fail "$y: a line that is not an event of the year: $odd"
+    head -n 1 "$work/ends.txt" | grep -q "^$y-01-0" || fail "$y: the first event is not in early January"
+    tail -n 1 "$work/ends.txt" | grep -q "^$y-12-[23]" || fail "$y: the last event is not in late December"
+  done
   # A year with no event near midnight: no report, not even its heading.
   "$generator" --years 2000 2000 "$work/t.cpp" >"$work/out.txt"
   [ ! -s "$work/out.txt" ] || fail "a report with no date: $(cat "$work/out.txt")"

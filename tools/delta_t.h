@@ -8,9 +8,17 @@
 #ifndef NANOKA_TOOLS_DELTA_T_H
 #define NANOKA_TOOLS_DELTA_T_H
 
-// The years delta_t() and delta_t_error() serve.
+// The years delta_t() and delta_t_error() serve: check a year with
+// delta_t_serves() before asking for its value.
 constexpr double DELTA_T_FIRST_YEAR = 1860.0;
 constexpr double DELTA_T_LAST_YEAR = 2150.0;
+
+// Returns whether a decimal year lies from DELTA_T_FIRST_YEAR to
+// DELTA_T_LAST_YEAR (false for NaN).
+constexpr bool delta_t_serves(double when)
+{
+    return when >= DELTA_T_FIRST_YEAR && when <= DELTA_T_LAST_YEAR;
+}
 
 // Needs a Modified Julian Date (JD - 2400000.5). Returns its decimal year
 // in the convention above.
@@ -18,8 +26,8 @@ constexpr double delta_t_year_of_mjd(double mjd)
 {
     constexpr double JD_OF_MJD_ZERO = 2400000.5;
     constexpr double JD_J2000 = 2451545.0;
-    constexpr double DAYS_PER_YEAR = 365.25;
-    return 2000.0 + (mjd + JD_OF_MJD_ZERO - JD_J2000) / DAYS_PER_YEAR;
+    constexpr double DAYS_PER_JULIAN_YEAR = 365.25;
+    return 2000.0 + (mjd + JD_OF_MJD_ZERO - JD_J2000) / DAYS_PER_JULIAN_YEAR;
 }
 
 // The last observed value is IERS Bulletin A's for 2024-04-11 (MJD 60411);

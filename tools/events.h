@@ -1,0 +1,81 @@
+// The events the tables are made of: new moons, full moons and the 24 solar
+// terms, each with its instant in UT and its JST date, found around a span
+// of years. A development tool's code: the program never links it.
+#ifndef NANOKA_TOOLS_EVENTS_H
+#define NANOKA_TOOLS_EVENTS_H
+
+#include <string>
+#include <vector>
+
+#include "delta_t.h"
+
+constexpr int DEGREES_PER_TERM = 15;
+constexpr int TERM_COUNT = 24;
+constexpr int WINTER_SOLSTICE = 270 / DEGREES_PER_TERM;
+constexpr int SPRING_EQUINOX = 0;
+constexpr int AUTUMN_EQUINOX = 180 / DEGREES_PER_TERM;
+// The first term of January is 小寒 (285 degrees); each Gregorian month
+// holds two terms, in order from there.
+constexpr int JANUARY_FIRST_TERM = 285 / DEGREES_PER_TERM;
+
+// Names of the solar terms by longitude / 15, from 春分 (0 degrees).
+extern const char *const TERM_NAMES[TERM_COUNT];
+
+// Events are found this many days beyond the years, so that the months
+// around the years can be numbered from a winter solstice on each side;
+// the last one found may lie up to EVENT_OVERRUN_DAYS further (a solar
+// term is looked for after the margin's end, a phase within a day of its
+// estimate).
+constexpr double EVENT_MARGIN_DAYS = 400;
+constexpr double EVENT_OVERRUN_DAYS = 20;
+
+// The years the generator can compute: those whose events, margin and
+// overrun included, lie in the years Delta T serves (checked below, both
+// ways: one year more on either side would not).
+constexpr int EARLIEST_YEAR = 1862;
+constexpr int LATEST_YEAR = 2147;
+constexpr double SEARCH_YEARS = (EVENT_MARGIN_DAYS + EVENT_OVERRUN_DAYS + 1.0) / 365.25;
+static_assert(EARLIEST_YEAR - SEARCH_YEARS >= DELTA_T_FIRST_YEAR &&
+                  EARLIEST_YEAR - 1 - SEARCH_YEARS < DELTA_T_FIRST_YEAR,
+              "the first year is the first whose events Delta T serves");
+static_assert(LATEST_YEAR + 1 + SEARCH_YEARS <= DELTA_T_LAST_YEAR && LATEST_YEAR + 2 + SEARCH_YEARS > DELTA_T_LAST_YEAR,
+              "the last year is the last whose events Delta T serves");
+
+enum event_kind { NEW_MOON, FULL_MOON, SOLAR_TERM };
+
+// One astronomical event: what it is, its instant (UT), the Delta T used
+// for it, and its JST date.
+struct event {
+    event_kind kind;
+    int term; // for a solar term: its longitude / 15
+    double jd_ut;
+    double delta_t;
+    long day;
+};
+
+// "new moon", "full moon" or "冬至 270".
+std::string event_name(const event &e);
+
+// Needs an instant in TT. Returns the seconds by which our lunar phases
+// (ELP 2000-82B) lie after DE431's there, mostly from their tidal
+// accelerations: a lunar event's UT is its instant minus Delta T minus this.
+double lunar_phase_correction(double jde);
+
+// Needs the kind of an event, its term (or 0) and its instant in TT from
+// our ephemerides. Returns the event with its UT and JST date; exits with
+// status 2 after a message when Delta T does not serve its year.
+event event_at(event_kind kind, int term, double jde);
+
+// Every event from EVENT_MARGIN_DAYS before some days to as long after them.
+struct event_lists {
+    std::vector<event> new_moons;
+    std::vector<event> full_moons;
+    std::vector<event> terms; // all 24; the principal ones have even numbers
+};
+
+// Needs the first and last day numbers to cover, within the years from
+// EARLIEST_YEAR to LATEST_YEAR. Returns their events and those of the
+// margins, in order.
+event_lists find_events(long first, long last);
+
+#endif

@@ -1,0 +1,41 @@
+// The generated sources: the old-calendar table and the almanac's table of
+// solar terms and full moons, and how a file is written whole or not at
+// all. A development tool's code: the program never links it.
+#ifndef NANOKA_TOOLS_WRITERS_H
+#define NANOKA_TOOLS_WRITERS_H
+
+#include <string>
+#include <vector>
+
+#include "events.h"
+#include "lunar_entry.h"
+
+// The almanac's entry for one Gregorian month: the days of its two solar
+// terms and of its full moons (0 for none).
+struct almanac_entry {
+    int first_term_day;
+    int second_term_day;
+    int full_moon_day;
+    int second_full_moon_day;
+};
+
+// Needs the events and the years. Returns an entry for every month, or an
+// empty list after a message when a month does not hold its two terms or
+// holds more than two full moons.
+std::vector<almanac_entry> make_almanac(const event_lists &events, int first_year, int last_year);
+
+// Needs one entry per month of the years. Returns the table's source, in the
+// form of calendar/lunar_table.cpp.
+std::string table_source(const std::vector<lunar_entry> &entries, int first_year, int last_year);
+
+// Needs one almanac entry per month of the years. Returns the almanac
+// table's source.
+std::string almanac_source(const std::vector<almanac_entry> &entries, int first_year, int last_year);
+
+// Needs the path of a file and its whole text. Writes the text to a new
+// file beside it and renames that over the path, so that an interrupted run
+// leaves the old file or the new one, never a part. Returns false after a
+// message when it cannot.
+bool write_file(const char *path, const std::string &text);
+
+#endif
