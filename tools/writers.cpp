@@ -26,7 +26,7 @@ std::string lunar_table_comment(int first_year, int last_year)
            first_year, last_year);
     return comment;
 }
-constexpr const char *LUNAR_TABLE_HEADER = "calendar.h";
+constexpr const char *LUNAR_TABLE_HEADER = "lunar.h";
 constexpr const char *LUNAR_TABLE_TYPE = "lunar_entry";
 constexpr const char *LUNAR_TABLE_NAME = "lunar_table";
 
@@ -63,16 +63,19 @@ std::string table_preamble(const char *header, const char *type, const char *nam
     return text;
 }
 
-// Needs the table's name. Returns what follows the rows.
-std::string table_epilogue(const char *name)
+// Needs the table's name and years. Returns what follows the rows: the
+// check of its length and, for the lunar month table, the years it holds.
+std::string table_epilogue(const char *name, int first_year, int last_year)
 {
     std::string text;
     append(text,
            "};\n"
            "\n"
-           "static_assert(sizeof %s / sizeof %s[0] == LUNAR_ENTRIES,\n"
+           "static_assert(sizeof %s / sizeof %s[0] == (%d - %d + 1) * MONTHS_PER_YEAR,\n"
            "              \"one entry for every month of every year covered\");\n",
-           name, name);
+           name, name, last_year, first_year);
+    if (std::strcmp(name, LUNAR_TABLE_NAME) == 0)
+        append(text, "const year_span lunar_years = {%d, %d};\n", first_year, last_year);
     return text;
 }
 
@@ -98,7 +101,7 @@ std::string table_file(const std::string &comment, const char *header, const cha
         }
         append(text, " // %d\n", y);
     }
-    return text + table_epilogue(name);
+    return text + table_epilogue(name, first_year, last_year);
 }
 
 } // namespace
