@@ -11,18 +11,29 @@
 # clock cannot hold), --help, --version and a refused date must give what
 # the Linux build gives too.
 #
-# Needs Wine (Debian's wine64) and faketime, which sets the clock of both
-# programs from outside.
+# The clock is set through NANOKA_TEST_CLOCK (seconds since the epoch, or
+# "fail"): on Linux by the preloaded tests/fake_clock.so of the Linux build,
+# on Windows by nanoka_test_clock.exe, which the cross build makes beside
+# nanoka.exe from the same sources with a time() that reads the variable
+# (tests/windows). Wine itself keeps the real clock: under faketime, which
+# preloads into Wine and its server too, Wine crashed now and then. Runs
+# on the real clock (today's week, a date argument, the options, write
+# errors) are of the shipped nanoka.exe.
+#
+# Needs Wine (Debian's wine64).
 set -euo pipefail
 linux=$1
 exe=$2
 edition=${3:-}
+test_exe=$(dirname "$exe")/nanoka_test_clock.exe
+fake_clock=$(dirname "$linux")/tests/fake_clock.so
+[ -f "$test_exe" ] || { echo "wine_check: $test_exe not found (built with nanoka.exe)" >&2; exit 1; }
+[ -f "$fake_clock" ] || { echo "wine_check: $fake_clock not found (the Linux build's tests make it)" >&2; exit 1; }
 
 wine=$(command -v wine64 || true)
 # Debian's wine64 package keeps its loader off PATH.
 [ -n "$wine" ] || [ ! -x /usr/lib/wine/wine64 ] || wine=/usr/lib/wine/wine64
 [ -n "$wine" ] || { echo "wine_check: wine64 not found" >&2; exit 1; }
-command -v faketime >/dev/null || { echo "wine_check: faketime not found" >&2; exit 1; }
 wineserver=$(dirname "$wine")/wineserver
 command -v "$wineserver" >/dev/null || wineserver=wineserver
 
@@ -36,19 +47,31 @@ echo "wine_check: creating a Wine prefix (the first start takes a while)"
 # Keep Wine from rebuilding the prefix at every start.
 echo disable >"$WINEPREFIX/.update-timestamp"
 "$wineserver" -w
+# One server for all the runs, up until the end.
+"$wineserver" -p
 
-# Runs the Windows build under the command "$1 ..." (which sets its zone
-# and clock), with the arguments that follow "--" if any. Its Wine server,
-# started by the run and stopped after it, keeps the same clock as the
-# program.
+# Runs the Windows build under the zone TZ=$1 and the clock $2 (seconds
+# since the epoch, "fail", or "now" for the shipped nanoka.exe on the real
+# clock), with the arguments that follow.
 run_exe() {
-  local status=0 prefix=()
-  while [ "$#" -gt 0 ] && [ "$1" != -- ]; do prefix+=("$1"); shift; done
-  [ "$#" -eq 0 ] || shift
-  "${prefix[@]}" "$wine" "$exe" "$@" </dev/null || status=$?
-  "$wineserver" -k >/dev/null 2>&1 || true
-  "$wineserver" -w >/dev/null 2>&1 || true
-  return "$status"
+  local tz=$1 clock=$2
+  shift 2
+  if [ "$clock" = now ]; then
+    TZ=$tz "$wine" "$exe" "$@" </dev/null
+  else
+    TZ=$tz NANOKA_TEST_CLOCK=$clock "$wine" "$test_exe" "$@" </dev/null
+  fi
+}
+
+# Runs the Linux build likewise.
+run_linux() {
+  local tz=$1 clock=$2
+  shift 2
+  if [ "$clock" = now ]; then
+    TZ=$tz "$linux" "$@" </dev/null
+  else
+    TZ=$tz NANOKA_TEST_CLOCK=$clock LD_PRELOAD=$fake_clock "$linux" "$@" </dev/null
+  fi
 }
 
 # A check fails once however many of its conditions do.
@@ -85,22 +108,17 @@ if [ "$edition" = almanac ]; then
 fi
 for c in "${cases[@]}"; do
   read -r tz clock args <<<"$c"
-  if [ "$clock" = now ]; then
-    run() { TZ=$tz "$@"; }
-  else
-    run() { TZ=$tz faketime "@$clock" "$@"; }
-  fi
   # shellcheck disable=SC2086
-  run "$linux" $args >"$work/linux.out" 2>"$work/linux.err" || fail "$c: Linux build exited $?"
+  run_linux "$tz" "$clock" $args >"$work/linux.out" 2>"$work/linux.err" || fail "$c: Linux build exited $?"
   status=0
   # shellcheck disable=SC2086
-  run_exe run -- $args >"$work/windows.out" 2>"$work/windows.err" || status=$?
+  run_exe "$tz" "$clock" $args >"$work/windows.out" 2>"$work/windows.err" || status=$?
   [ "$status" -eq 0 ] || fail "$c: Windows build exited $status: $(cat "$work/windows.err")"
   [ ! -s "$work/windows.err" ] || fail "$c: Windows build wrote on standard error: $(cat "$work/windows.err")"
   if [ "$clock" = now ] && ! cmp -s <(sed 's/\r$//' "$work/windows.out") "$work/linux.out"; then
     # The date may have turned between the two runs: try once more.
     # shellcheck disable=SC2086
-    run "$linux" $args >"$work/linux.out"
+    run_linux "$tz" "$clock" $args >"$work/linux.out"
   fi
 
   lines=$(wc -l <"$work/windows.out")
@@ -129,11 +147,11 @@ check_failure() { # what, exit status, expected message
 
 # Write errors: a full device and a closed standard output.
 status=0
-run_exe env TZ=JST-9 >/dev/full 2>"$work/windows.err" || status=$?
+run_exe JST-9 now >/dev/full 2>"$work/windows.err" || status=$?
 check_failure "full device" "$status" "nanoka: write error: No space left on device"
 end_check
 status=0
-run_exe env TZ=JST-9 >&- 2>"$work/windows.err" || status=$?
+run_exe JST-9 now >&- 2>"$work/windows.err" || status=$?
 check_failure "closed standard output" "$status" "nanoka: write error: Bad file descriptor"
 end_check
 
@@ -142,15 +160,25 @@ end_check
 # 3000-12-30 stops after three whole lines, and one starting in 3237 prints
 # none.
 status=0
-run_exe env TZ=JST-9 faketime @32535046800 >"$work/windows.out" 2>"$work/windows.err" || status=$?
+run_exe JST-9 32535046800 >"$work/windows.out" 2>"$work/windows.err" || status=$?
 check_failure "clock running past 3000" "$status" "nanoka: cannot convert the clock to local time: Invalid argument"
-TZ=JST-9 faketime @32535046800 "$linux" | head -n 3 | sed 's/$/\r/' | cmp -s - "$work/windows.out" ||
+run_linux JST-9 32535046800 | head -n 3 | sed 's/$/\r/' | cmp -s - "$work/windows.out" ||
   fail "clock running past 3000: not the first three lines of the Linux build's with CR LF"
 end_check
 status=0
-run_exe env TZ=JST-9 faketime @40000000000 >"$work/windows.out" 2>"$work/windows.err" || status=$?
+run_exe JST-9 40000000000 >"$work/windows.out" 2>"$work/windows.err" || status=$?
 check_failure "clock past 3000" "$status" "nanoka: cannot convert the clock to local time: Invalid argument"
 [ ! -s "$work/windows.out" ] || fail "clock past 3000: printed $(wc -c <"$work/windows.out") bytes"
+end_check
+
+# A clock that cannot be read: the Linux build's message, with CR LF.
+status=0
+run_exe JST-9 fail >"$work/windows.out" 2>"$work/windows.err" || status=$?
+linux_message=$(run_linux JST-9 fail 2>&1 >/dev/null || true)
+[ "$linux_message" = "nanoka: cannot read the clock: Function not implemented" ] ||
+  fail "unreadable clock: the Linux build says '$linux_message'"
+check_failure "unreadable clock" "$status" "$linux_message"
+[ ! -s "$work/windows.out" ] || fail "unreadable clock: printed $(wc -c <"$work/windows.out") bytes"
 end_check
 
 if [ "$edition" = almanac ]; then
@@ -160,7 +188,7 @@ if [ "$edition" = almanac ]; then
     linux_status=0
     "$linux" "$args" >"$work/linux.out" 2>"$work/linux.err" || linux_status=$?
     status=0
-    run_exe env TZ=JST-9 -- "$args" >"$work/windows.out" 2>"$work/windows.err" || status=$?
+    run_exe JST-9 now "$args" >"$work/windows.out" 2>"$work/windows.err" || status=$?
     [ "$status" -eq "$linux_status" ] || fail "$args: exit status $status, the Linux build's $linux_status"
     for stream in out err; do
       cmp -s <(tr -d '\r' <"$work/windows.$stream") "$work/linux.$stream" ||
