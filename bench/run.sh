@@ -25,20 +25,29 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cc=${CC:-cc}
 # The floor writes the labels in the encoding the build chose, and the
-# old-calendar part in the years of its table.
-floor_flags=()
+# old-calendar part in the years of its table. A build whose program is the
+# listing holds the almanac edition too (almanac/nanoka): both are measured.
+encoding_flags=()
 if grep -qx 'NANOKA_UTF8:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
-  floor_flags+=(-DNANOKA_UTF8)
-  echo "UTF-8 labels"
+  encoding_flags+=(-DNANOKA_UTF8)
 fi
+programs=()
 if grep -qx 'NANOKA_ALMANAC:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
-  floor_flags+=(-DFLOOR_ALMANAC -DFLOOR_FIRST_YEAR=1873 -DFLOOR_LAST_YEAR=2100)
-  echo "almanac edition (1873-2100)"
-elif grep -qx 'NANOKA_EXTENDED_TABLE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
-  floor_flags+=(-DFLOOR_FIRST_YEAR=1873 -DFLOOR_LAST_YEAR=2100)
-  echo "extended table (1873-2100)"
+  programs+=("almanac:$build/nanoka")
+else
+  programs+=("listing:$build/nanoka")
+  [ ! -x "$build/almanac/nanoka" ] || programs+=("almanac:$build/almanac/nanoka")
 fi
-"$cc" -O2 "${floor_flags[@]}" -o "$work/floor" "$here/floor.c"
+# Needs the edition of a program. Builds its floor as $work/floor-EDITION.
+make_floor() {
+  local flags=("${encoding_flags[@]}")
+  if [ "$1" = almanac ]; then
+    flags+=(-DFLOOR_ALMANAC -DFLOOR_FIRST_YEAR=1873 -DFLOOR_LAST_YEAR=2100)
+  elif grep -qx 'NANOKA_EXTENDED_TABLE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+    flags+=(-DFLOOR_FIRST_YEAR=1873 -DFLOOR_LAST_YEAR=2100)
+  fi
+  "$cc" -O2 "${flags[@]}" -o "$work/floor-$1" "$here/floor.c"
+}
 # The clock is set the same way for both programs.
 "$cc" -O2 -shared -fPIC -o "$work/fake_clock.so" "$root/tests/fake_clock.c"
 
@@ -50,12 +59,18 @@ count() { # program, clock ("" for the real one)
 }
 
 status=0
-for clock in 645850800 ""; do # 1990-06-20 10:00 JST, then the real clock
-  floor=$(count "$work/floor" "$clock")
-  nanoka=$(count "$build/nanoka" "$clock")
-  ratio=$(awk -v a="$nanoka" -v b="$floor" 'BEGIN { printf "%.4f", a / b }')
-  printf '%-12s nanoka %9d  floor %9d  ratio %s\n' "${clock:-real clock}" "$nanoka" "$floor" "$ratio"
-  awk -v r="$ratio" 'BEGIN { exit !(r <= 1.05) }' || status=1
+for entry in "${programs[@]}"; do
+  edition=${entry%%:*}
+  program=${entry#*:}
+  make_floor "$edition"
+  echo "$edition ($program)${encoding_flags:+, UTF-8 labels}"
+  for clock in 645850800 ""; do # 1990-06-20 10:00 JST, then the real clock
+    floor=$(count "$work/floor-$edition" "$clock")
+    nanoka=$(count "$program" "$clock")
+    ratio=$(awk -v a="$nanoka" -v b="$floor" 'BEGIN { printf "%.4f", a / b }')
+    printf '%-12s nanoka %9d  floor %9d  ratio %s\n' "${clock:-real clock}" "$nanoka" "$floor" "$ratio"
+    awk -v r="$ratio" 'BEGIN { exit !(r <= 1.05) }' || status=1
+  done
 done
 [ "$status" -eq 0 ] || echo "bench: nanoka costs more than 1.05 times the floor" >&2
 exit "$status"

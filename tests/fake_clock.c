@@ -8,8 +8,9 @@
  * glibc target a 64-bit time_t, <time.h> renames time() to the C library's
  * 64-bit entry point, and the definition below takes that name, the one
  * the program calls. */
-#define _POSIX_C_SOURCE 200809L
+#define _GNU_SOURCE
 
+#include <dlfcn.h>
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -40,4 +41,49 @@ __attribute__((constructor)) static void set_stdout_buffering(void)
 {
     if (getenv("NANOKA_TEST_UNBUFFERED") != NULL)
         setvbuf(stdout, NULL, _IONBF, 0);
+}
+
+/* The C library's own names for the functions below: with the 64-bit time_t
+ * of a 32-bit target, <time.h> renames them. */
+#ifdef __USE_TIME_BITS64
+#define LOCALTIME_NAME "__localtime64"
+#define MKTIME_NAME "__mktime64"
+#else
+#define LOCALTIME_NAME "localtime"
+#define MKTIME_NAME "mktime"
+#endif
+
+static const int TM_YEAR_BASE = 1900;
+
+/* The last year local times may reach, or 0 for no limit. */
+static long last_year(void)
+{
+    const char *setting = getenv("NANOKA_TEST_LAST_YEAR");
+    return setting == NULL ? 0 : strtol(setting, NULL, 10);
+}
+
+struct tm *localtime(const time_t *t)
+{
+    struct tm *(*real)(const time_t *);
+    /* POSIX lets dlsym's object pointer be read as a function pointer. */
+    *(void **)&real = dlsym(RTLD_NEXT, LOCALTIME_NAME);
+    struct tm *local = real(t);
+    const long limit = last_year();
+    if (local != NULL && limit != 0 && local->tm_year + TM_YEAR_BASE > limit) {
+        errno = EOVERFLOW;
+        return NULL;
+    }
+    return local;
+}
+
+time_t mktime(struct tm *tm)
+{
+    time_t (*real)(struct tm *);
+    *(void **)&real = dlsym(RTLD_NEXT, MKTIME_NAME);
+    const long limit = last_year();
+    if (limit != 0 && tm->tm_year + TM_YEAR_BASE > limit) {
+        errno = EOVERFLOW;
+        return (time_t)-1;
+    }
+    return real(tm);
 }

@@ -62,6 +62,10 @@ std::string read_all(int fd)
     return text;
 }
 
+// When set, the last year the preloaded clock converts local times for
+// (NANOKA_TEST_LAST_YEAR), as on a platform whose clock ends there.
+std::string clock_last_year;
+
 // Runs nanoka with TZ set to `tz`, its clock reading `clock` (seconds since
 // the epoch, "fail", or empty for the real clock) and the arguments `args`.
 run_result run_nanoka(const std::string &tz, const std::string &clock, stdout_to where = stdout_to::pipe,
@@ -72,6 +76,8 @@ run_result run_nanoka(const std::string &tz, const std::string &clock, stdout_to
         env.push_back("NANOKA_TEST_CLOCK=" + clock);
     if (where == stdout_to::unbuffered_full_device)
         env.push_back("NANOKA_TEST_UNBUFFERED=1");
+    if (!clock_last_year.empty())
+        env.push_back("NANOKA_TEST_LAST_YEAR=" + clock_last_year);
     for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
         if (const char *value = std::getenv(name))
             env.push_back(std::string(name) + "=" + value);
@@ -855,6 +861,34 @@ std::string message(const char *what, int error)
 {
     return std::string("nanoka: ") + what + ": " + std::strerror(error) + "\n";
 }
+
+// Where the platform cannot convert local times past a year (a 32-bit
+// time_t, Windows after 3000), the clock's listing stops with a message
+// after the last day it can hold; a week from a date goes on by the
+// calendar, as it would have on the clock.
+TEST(ClockEndTest, ADateGoesOnByTheCalendarTheClockStops)
+{
+    const civil_date start = {2030, 12, 28};
+    const std::string clock = jst_clock(start, 10 * 3600);
+    clock_last_year = "2030";
+    const run_result by_clock = run_nanoka(JST, clock);
+#ifdef TESTING_ALMANAC
+    const run_result by_date = run_nanoka(JST, clock, stdout_to::pipe, {"2030-12-28"});
+#endif
+    clock_last_year.clear();
+    std::vector<std::string> four_days = expected_week(start);
+    four_days.resize(4);
+    EXPECT_EQ(by_clock.status, 1);
+    EXPECT_EQ(by_clock.err, message("cannot convert the clock to local time", EOVERFLOW));
+    EXPECT_EQ(split_lines(to_utf8(by_clock.out)), four_days);
+#ifdef TESTING_ALMANAC
+    EXPECT_EQ(by_date.status, 0);
+    EXPECT_EQ(by_date.err, "");
+    EXPECT_EQ(by_date.out, run_nanoka(JST, clock, stdout_to::pipe, {"2030-12-28"}).out);
+    EXPECT_EQ(split_lines(to_utf8(by_date.out)), expected_week(start));
+#endif
+}
+
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, FailureTest,
