@@ -55,18 +55,26 @@ __attribute__((constructor)) static void set_stdout_buffering(void)
 
 static const int TM_YEAR_BASE = 1900;
 
-/* The last year local times may reach, or 0 for no limit. */
+/* The last year local times may reach, or 0 for no limit; read once, so
+ * that a benchmark run through this library pays for it once. */
 static long last_year(void)
 {
-    const char *setting = getenv("NANOKA_TEST_LAST_YEAR");
-    return setting == NULL ? 0 : strtol(setting, NULL, 10);
+    static int read;
+    static long limit;
+    if (!read) {
+        const char *setting = getenv("NANOKA_TEST_LAST_YEAR");
+        limit = setting == NULL ? 0 : strtol(setting, NULL, 10);
+        read = 1;
+    }
+    return limit;
 }
 
 struct tm *localtime(const time_t *t)
 {
-    struct tm *(*real)(const time_t *);
+    static struct tm *(*real)(const time_t *);
     /* POSIX lets dlsym's object pointer be read as a function pointer. */
-    *(void **)&real = dlsym(RTLD_NEXT, LOCALTIME_NAME);
+    if (real == NULL)
+        *(void **)&real = dlsym(RTLD_NEXT, LOCALTIME_NAME);
     struct tm *local = real(t);
     const long limit = last_year();
     if (local != NULL && limit != 0 && local->tm_year + TM_YEAR_BASE > limit) {
@@ -78,8 +86,9 @@ struct tm *localtime(const time_t *t)
 
 time_t mktime(struct tm *tm)
 {
-    time_t (*real)(struct tm *);
-    *(void **)&real = dlsym(RTLD_NEXT, MKTIME_NAME);
+    static time_t (*real)(struct tm *);
+    if (real == NULL)
+        *(void **)&real = dlsym(RTLD_NEXT, MKTIME_NAME);
     const long limit = last_year();
     if (limit != 0 && tm->tm_year + TM_YEAR_BASE > limit) {
         errno = EOVERFLOW;
