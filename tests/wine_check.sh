@@ -26,7 +26,10 @@ linux=$1
 exe=$2
 edition=${3:-}
 test_exe=$(dirname "$exe")/nanoka_test_clock.exe
+# The build's tests make it beside its program; the almanac edition of a
+# plain build lies one folder down (almanac/nanoka).
 fake_clock=$(dirname "$linux")/tests/fake_clock.so
+[ -f "$fake_clock" ] || fake_clock=$(dirname "$(dirname "$linux")")/tests/fake_clock.so
 [ -f "$test_exe" ] || { echo "wine_check: $test_exe not found (built with nanoka.exe)" >&2; exit 1; }
 [ -f "$fake_clock" ] || { echo "wine_check: $fake_clock not found (the Linux build's tests make it)" >&2; exit 1; }
 
