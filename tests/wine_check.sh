@@ -15,10 +15,16 @@
 # "fail"): on Linux by the preloaded tests/fake_clock.so of the Linux build,
 # on Windows by nanoka_test_clock.exe, which the cross build makes beside
 # nanoka.exe from the same sources with a time() that reads the variable
-# (tests/windows). Wine itself keeps the real clock: under faketime, which
-# preloads into Wine and its server too, Wine crashed now and then. Runs
-# on the real clock (today's week, a date argument, the options, write
-# errors) are of the shipped nanoka.exe.
+# (tests/windows), so Wine itself keeps the real clock. Runs on the real
+# clock (today's week, a date argument, the options, write errors) are of
+# the shipped nanoka.exe.
+#
+# All runs share one Wine server, started with Wine's services before the
+# first check, so that no service starts (and writes) during a check.
+# Wine's USB and HID bus drivers stay unloaded: they are the only ones with
+# devices to set up at start, and Wine 8's winedevice.exe may do that before
+# its PnP manager exists and fault (in ntoskrnl.exe's IoCreateDevice), now
+# and then on two cores; a console program needs neither.
 #
 # Needs Wine (Debian's wine64).
 set -euo pipefail
@@ -41,7 +47,7 @@ wineserver=$(dirname "$wine")/wineserver
 command -v "$wineserver" >/dev/null || wineserver=wineserver
 
 work=$(mktemp -d)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winebus.sys,wineusb.sys='
 cleanup() { "$wineserver" -k >/dev/null 2>&1 || true; rm -rf "$work"; }
 trap cleanup EXIT
 
@@ -50,8 +56,10 @@ echo "wine_check: creating a Wine prefix (the first start takes a while)"
 # Keep Wine from rebuilding the prefix at every start.
 echo disable >"$WINEPREFIX/.update-timestamp"
 "$wineserver" -w
-# One server for all the runs, up until the end.
-"$wineserver" -p
+# One server for all the runs, up until the end, and a first run that
+# starts Wine's services, whose output goes to a log of its own.
+"$wineserver" -p </dev/null >/dev/null 2>&1
+"$wine" "$exe" </dev/null >"$work/services.log" 2>&1 || true
 
 # Runs the Windows build under the zone TZ=$1 and the clock $2 (seconds
 # since the epoch, "fail", or "now" for the shipped nanoka.exe on the real
