@@ -13,17 +13,16 @@
 
 namespace {
 
-constexpr int WEEK_DAYS = 7;
-
 const char USAGE[] =
     "usage: nanoka [OPTION]... [DATE]\n"
     "Prints seven days, from today or from DATE, each with the old calendar\n"
     "(kyureki) and its rokuyo, the new and the full moon, the solar terms and\n"
     "the national holidays of Japan.\n"
-    "  DATE           YYYY-MM-DD or YYYY/MM/DD, a local date of the years 0001 to 9999\n"
-    "  -h, --help     print this and exit\n"
-    "  -V, --version  print the version and the build, and exit\n"
-    "  --             end the options: what follows is the date\n";
+    "  DATE            YYYY-MM-DD or YYYY/MM/DD, a local date of the years 0001 to 9999\n"
+    "  -n, --days=N    N days instead of seven (up to 9999-12-31)\n"
+    "  -h, --help      print this and exit\n"
+    "  -V, --version   print the version and the build, and exit\n"
+    "  --              end the options: what follows is the date\n";
 
 // Prints the version and the build on standard output.
 void print_version(const text_labels &text)
@@ -51,6 +50,24 @@ int main(int argc, char **argv)
         print_version(text);
         return close_stdout(EXIT_SUCCESS);
     }
+    if (chosen.view != view_kind::week && chosen.view != view_kind::days) {
+        std::fprintf(stderr, "nanoka: the month and year views are not in this version (see nanoka --help)\n");
+        return EXIT_USAGE;
+    }
+    if (chosen.form != output_form::text || chosen.kanshi || chosen.ics_daily ||
+        chosen.encoding != encoding_choice::from_locale || chosen.color != color_mode::automatic) {
+        std::fprintf(stderr, "nanoka: --format, --encoding, --color and --kanshi are not in this version "
+                             "(see nanoka --help)\n");
+        return EXIT_USAGE;
+    }
+    // The days end with 9999-12-31.
+    const int last_day = days_from_civil(9999, DECEMBER, 31);
+    if (chosen.date_given &&
+        chosen.days > last_day - days_from_civil(chosen.date.year, chosen.date.month, chosen.date.day) + 1) {
+        std::fprintf(stderr, "nanoka: %d days from %04d-%02d-%02d run past 9999-12-31 (see nanoka --help)\n",
+                     chosen.days, chosen.date.year, chosen.date.month, chosen.date.day);
+        return EXIT_USAGE;
+    }
     local_day walk;
     if (chosen.date_given) {
         local_date_from(walk, chosen.date);
@@ -58,5 +75,5 @@ int main(int argc, char **argv)
         return close_stdout(EXIT_FAILURE);
     }
     // A week from a given date goes on by the calendar where the clock cannot.
-    return close_stdout(print_days(walk, WEEK_DAYS, chosen.date_given, text));
+    return close_stdout(print_days(walk, chosen.days, chosen.date_given, text));
 }

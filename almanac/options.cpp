@@ -1,9 +1,11 @@
-// GNU-style options: -h/--help, -V/--version, "--" ends the options, and
-// one DATE operand.
+// GNU-style options: short ones alone (-h, -V, -m, -3, -y, -n N or -nN),
+// long ones with their value after '=' or as the next argument (--days=N,
+// --days N), "--" ends the options, and one DATE operand.
 #include "options.h"
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -89,37 +91,242 @@ bool parse_date(const char *text, civil &date)
     return true;
 }
 
+namespace {
+
+// Needs a text. True when it is a month YYYY-MM or YYYY/MM of the years 1 to
+// 9999; sets `date` to its first day.
+bool parse_month(const char *text, civil &date)
+{
+    char whole[] = "YYYY-MM-01";
+    if (std::strlen(text) != YEAR_DIGITS + 1 + MONTH_DAY_DIGITS)
+        return false;
+    std::memcpy(whole, text, YEAR_DIGITS + 1 + MONTH_DAY_DIGITS);
+    whole[YEAR_DIGITS + 1 + MONTH_DAY_DIGITS] = text[YEAR_DIGITS];
+    return parse_date(whole, date);
+}
+
+// Needs a text. True when it is a year YYYY from 0001 to 9999; sets `date`
+// to its first day.
+bool parse_year(const char *text, civil &date)
+{
+    char whole[] = "YYYY-01-01";
+    if (std::strlen(text) != YEAR_DIGITS)
+        return false;
+    std::memcpy(whole, text, YEAR_DIGITS);
+    return parse_date(whole, date);
+}
+
+// Needs a text. True when it is a whole number from 1 to `most` in plain
+// decimal digits; sets `value`.
+bool parse_count(const char *text, int most, int &value)
+{
+    long n = 0;
+    if (*text == '\0')
+        return false;
+    for (const char *p = text; *p != '\0'; ++p) {
+        if (*p < '0' || *p > '9')
+            return false;
+        n = n * DECIMAL + (*p - '0');
+        if (n > most)
+            return false;
+    }
+    if (n < 1)
+        return false;
+    value = static_cast<int>(n);
+    return true;
+}
+
+// A long option's name and, where it takes one, its value.
+struct long_option {
+    const char *name;
+    bool takes_value;
+};
+
+constexpr long_option LONG_OPTIONS[] = {
+    {"help", false},   {"version", false}, {"days", true},     {"month", false},
+    {"year", false},   {"color", true},    {"format", true},   {"encoding", true},
+    {"kanshi", false}, {"ics-daily", false},
+};
+
+// Needs a choice's value and its allowed words. Returns the word's index,
+// or -1 when it is none of them.
+int word_index(const char *value, std::initializer_list<const char *> words)
+{
+    int i = 0;
+    for (const char *word : words) {
+        if (std::strcmp(value, word) == 0)
+            return i;
+        ++i;
+    }
+    return -1;
+}
+
+// Needs a view and how the command line asked for it. Sets it, or prints
+// why not and returns false: one view at most.
+bool choose_view(options &chosen, view_kind view, const char *argument)
+{
+    if (chosen.view != view_kind::week && chosen.view != view) {
+        usage_error("one view at most (-n, -m, -3, -y); not also", argument);
+        return false;
+    }
+    chosen.view = view;
+    return true;
+}
+
+// Needs an option's name (without dashes), its value or null, and the
+// argument it came from. Applies it, or prints why not and returns false.
+bool apply_option(options &chosen, const char *name, const char *value, const char *argument)
+{
+    if (std::strcmp(name, "days") == 0 || std::strcmp(name, "n") == 0) {
+        if (!parse_count(value, MAX_LISTED_DAYS, chosen.days)) {
+            usage_error("the number of days must be from 1 to 3652059:", value);
+            return false;
+        }
+        return choose_view(chosen, view_kind::days, argument);
+    }
+    if (std::strcmp(name, "month") == 0 || std::strcmp(name, "m") == 0)
+        return choose_view(chosen, view_kind::month, argument);
+    if (std::strcmp(name, "3") == 0)
+        return choose_view(chosen, view_kind::three_months, argument);
+    if (std::strcmp(name, "year") == 0 || std::strcmp(name, "y") == 0)
+        return choose_view(chosen, view_kind::year, argument);
+    if (std::strcmp(name, "color") == 0) {
+        const int i = word_index(value, {"auto", "always", "never"});
+        if (i < 0) {
+            usage_error("--color takes auto, always or never, not", value);
+            return false;
+        }
+        chosen.color = static_cast<color_mode>(i);
+        return true;
+    }
+    if (std::strcmp(name, "format") == 0) {
+        const int i = word_index(value, {"text", "csv", "json", "ics"});
+        if (i < 0) {
+            usage_error("--format takes text, csv, json or ics, not", value);
+            return false;
+        }
+        chosen.form = static_cast<output_form>(i);
+        return true;
+    }
+    if (std::strcmp(name, "encoding") == 0) {
+        const int i = word_index(value, {"utf-8", "shift_jis"});
+        if (i < 0) {
+            usage_error("--encoding takes utf-8 or shift_jis, not", value);
+            return false;
+        }
+        chosen.encoding = i == 0 ? encoding_choice::utf8 : encoding_choice::shift_jis;
+        return true;
+    }
+    if (std::strcmp(name, "kanshi") == 0) {
+        chosen.kanshi = true;
+        return true;
+    }
+    if (std::strcmp(name, "ics-daily") == 0) {
+        chosen.ics_daily = true;
+        return true;
+    }
+    usage_error("unknown option", argument);
+    return false;
+}
+
+} // namespace
+
 bool parse_options(int argc, char **argv, options &chosen)
 {
     const char *operand = nullptr;
     bool options_ended = false;
     for (int i = 1; i < argc; ++i) {
         const char *argument = argv[i];
-        if (!options_ended && argument[0] == '-' && argument[1] != '\0') {
-            if (std::strcmp(argument, "--") == 0) {
-                options_ended = true;
-            } else if (std::strcmp(argument, "-h") == 0 || std::strcmp(argument, "--help") == 0) {
-                chosen.help = true;
-                return true;
-            } else if (std::strcmp(argument, "-V") == 0 || std::strcmp(argument, "--version") == 0) {
-                chosen.version = true;
-                return true;
-            } else {
+        if (options_ended || argument[0] != '-' || argument[1] == '\0') {
+            if (operand != nullptr) {
+                usage_error("one date at most; extra operand", argument);
+                return false;
+            }
+            operand = argument;
+            continue;
+        }
+        if (std::strcmp(argument, "--") == 0) {
+            options_ended = true;
+            continue;
+        }
+        if (std::strcmp(argument, "-h") == 0 || std::strcmp(argument, "--help") == 0) {
+            chosen.help = true;
+            return true;
+        }
+        if (std::strcmp(argument, "-V") == 0 || std::strcmp(argument, "--version") == 0) {
+            chosen.version = true;
+            return true;
+        }
+        if (argument[1] == '-') {
+            // --name, --name=value or --name value.
+            const char *name = argument + 2;
+            const char *equals = std::strchr(name, '=');
+            const std::size_t length = equals != nullptr ? static_cast<std::size_t>(equals - name) : std::strlen(name);
+            const long_option *found = nullptr;
+            for (const long_option &o : LONG_OPTIONS) {
+                if (std::strlen(o.name) == length && std::strncmp(o.name, name, length) == 0)
+                    found = &o;
+            }
+            if (found == nullptr || (!found->takes_value && equals != nullptr)) {
                 usage_error("unknown option", argument);
                 return false;
             }
+            const char *value = nullptr;
+            if (found->takes_value) {
+                if (equals != nullptr) {
+                    value = equals + 1;
+                } else if (std::strcmp(found->name, "color") == 0) {
+                    value = "always"; // --color alone, as ls takes it
+                } else if (i + 1 < argc) {
+                    value = argv[++i];
+                } else {
+                    usage_error("a value is needed after", argument);
+                    return false;
+                }
+            }
+            if (!apply_option(chosen, found->name, value, argument))
+                return false;
             continue;
         }
-        if (operand != nullptr) {
-            usage_error("one date at most; extra operand", argument);
+        // Short options, one to an argument; -n takes its number in the same
+        // argument or the next.
+        if (argument[1] == 'n') {
+            const char *value = argument[2] != '\0' ? argument + 2 : (i + 1 < argc ? argv[++i] : nullptr);
+            if (value == nullptr) {
+                usage_error("a number of days is needed after", argument);
+                return false;
+            }
+            if (!apply_option(chosen, "n", value, argument))
+                return false;
+            continue;
+        }
+        if (argument[2] != '\0' || std::strchr("m3y", argument[1]) == nullptr) {
+            usage_error("unknown option", argument);
             return false;
         }
-        operand = argument;
+        const char name[] = {argument[1], '\0'};
+        if (!apply_option(chosen, name, nullptr, argument))
+            return false;
     }
     if (operand == nullptr)
         return true;
+    // A month view takes YYYY-MM, the year view YYYY, each a whole date too.
+    const bool month_view = chosen.view == view_kind::month || chosen.view == view_kind::three_months;
+    if (month_view && parse_month(operand, chosen.date)) {
+        chosen.date_given = true;
+        chosen.precision = date_precision::month;
+        return true;
+    }
+    if (chosen.view == view_kind::year && parse_year(operand, chosen.date)) {
+        chosen.date_given = true;
+        chosen.precision = date_precision::year;
+        return true;
+    }
     if (!has_date_shape(operand)) {
-        usage_error("not a date, give YYYY-MM-DD or YYYY/MM/DD:", operand);
+        usage_error(chosen.view == view_kind::year ? "not a year or a date, give YYYY or YYYY-MM-DD:"
+                    : month_view                   ? "not a month or a date, give YYYY-MM or YYYY-MM-DD:"
+                                                   : "not a date, give YYYY-MM-DD or YYYY/MM/DD:",
+                    operand);
         return false;
     }
     if (digits_value(operand, YEAR_DIGITS) < FIRST_DATE_YEAR) {

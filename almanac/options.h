@@ -7,12 +7,45 @@
 // Exit status for a command line that cannot be read.
 constexpr int EXIT_USAGE = 2;
 
+// Which days, in what shape.
+enum class view_kind {
+    week,         // seven lines from the date (the default)
+    days,         // -n N, --days=N: N lines from the date
+    month,        // -m, --month: the date's month as a grid
+    three_months, // -3: the month before, the date's and the one after
+    year,         // -y, --year: the twelve months of the date's year
+};
+
+// When text is coloured (--color).
+enum class color_mode { automatic, always, never };
+
+// The form of the output (--format).
+enum class output_form { text, csv, json, ics };
+
+// The output encoding of text (--encoding); `from_locale` reads the locale.
+enum class encoding_choice { from_locale, utf8, shift_jis };
+
+// How much of a date the DATE operand gave.
+enum class date_precision { day, month, year };
+
+// The days a view may list at most: every day of 0001-01-01 to 9999-12-31.
+constexpr int MAX_LISTED_DAYS = 3652059;
+constexpr int WEEK_DAYS = 7;
+
 // What the command line asks for.
 struct options {
-    bool help = false;       // -h, --help
-    bool version = false;    // -V, --version
-    bool date_given = false; // a DATE operand
-    civil date = {0, 0, 0};
+    bool help = false;    // -h, --help
+    bool version = false; // -V, --version
+    view_kind view = view_kind::week;
+    int days = WEEK_DAYS; // lines of the week and -n views
+    bool date_given = false;
+    civil date = {0, 0, 0}; // the DATE operand; day 1 (and month 1) where it gave less
+    date_precision precision = date_precision::day;
+    color_mode color = color_mode::automatic;
+    output_form form = output_form::text;
+    bool ics_daily = false; // --ics-daily: an event a day with its old-calendar date
+    encoding_choice encoding = encoding_choice::from_locale;
+    bool kanshi = false; // --kanshi: the day's 干支 on each line
 };
 
 // Needs main's arguments. Fills `chosen` and returns true, or prints one
