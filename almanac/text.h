@@ -28,6 +28,15 @@ struct text_labels {
     const char *full_moon; // ○満月
     label_list term;
     label_list holiday; // NO_HOLIDAY's label is empty
+
+    // The calendar grid (almanac/month.cpp): its title and weekday header.
+    label_list era;          // 明治 大正 昭和 平成 令和, as calendar/era.h numbers them
+    const char *year;        // 年
+    const char *month;       // 月
+    const char *first_year;  // 元年
+    const char *era_joiner;  // ・, between the two eras of a month
+    const char *grid_header; // 日 月 火 水 木 金 土, two columns a day, a space between
+    bool shift_jis;          // the text is Shift_JIS, else UTF-8 (for its display width)
 };
 
 extern const text_labels utf8_text;
