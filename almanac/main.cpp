@@ -88,9 +88,9 @@ int main(int argc, char **argv)
     const bool color = color_wanted(chosen.color, stdout_is_terminal(), std::getenv("NO_COLOR"), std::getenv("TERM"));
     if (chosen.view != view_kind::week && chosen.view != view_kind::days)
         return print_month_view(chosen, color, text);
-    // The days end with 9999-12-31.
+    // The days of -n end with 9999-12-31; the week keeps going as it always has.
     const int last_day = days_from_civil(9999, DECEMBER, 31);
-    if (chosen.date_given &&
+    if (chosen.date_given && chosen.view == view_kind::days &&
         chosen.days > last_day - days_from_civil(chosen.date.year, chosen.date.month, chosen.date.day) + 1) {
         std::fprintf(stderr, "nanoka: %d days from %04d-%02d-%02d run past 9999-12-31 (see nanoka --help)\n",
                      chosen.days, chosen.date.year, chosen.date.month, chosen.date.day);
