@@ -85,7 +85,10 @@ int main(int argc, char **argv)
                              "(see nanoka --help)\n");
         return EXIT_USAGE;
     }
-    const bool color = color_wanted(chosen.color, stdout_is_terminal(), std::getenv("NO_COLOR"), std::getenv("TERM"));
+    // The environment is read only where it decides.
+    const bool terminal = chosen.color == color_mode::automatic && stdout_is_terminal();
+    const bool color = color_wanted(chosen.color, terminal, terminal ? std::getenv("NO_COLOR") : nullptr,
+                                    terminal ? std::getenv("TERM") : nullptr);
     if (chosen.view != view_kind::week && chosen.view != view_kind::days)
         return print_month_view(chosen, color, text);
     // The days of -n end with 9999-12-31; the week keeps going as it always has.

@@ -4,7 +4,6 @@
 #include "month.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "color.h"
 #include "day.h"
@@ -35,14 +34,12 @@ struct line_buffer {
     std::size_t length = 0;
     int columns = 0;
 
-    // Needs NUL-terminated text taking `width` columns. Appends what fits.
+    // Needs NUL-terminated text taking `width` columns. Appends it, or as
+    // much as fits; a copy by hand keeps memcpy out of the program's imports.
     void add(const char *s, int width)
     {
-        const std::size_t n = std::strlen(s);
-        if (length + n >= LINE_SIZE)
-            return;
-        std::memcpy(bytes + length, s, n);
-        length += n;
+        while (*s != '\0' && length + 1 < LINE_SIZE)
+            bytes[length++] = *s++;
         columns += width;
     }
     // Pads with spaces to column `column`.
@@ -91,9 +88,9 @@ void fill_block(month_block &block, int y, int m, const text_labels &text)
 char *append_era(char *end, const char *last, era_year era, const text_labels &text)
 {
     const int n = era.year == 1 ? std::snprintf(end, static_cast<std::size_t>(last - end), "%s%s", text.era[era.era],
-                                                text.first_year)
+                                                text.grid[GRID_FIRST_YEAR])
                                 : std::snprintf(end, static_cast<std::size_t>(last - end), "%s%d%s",
-                                                text.era[era.era], era.year, text.year);
+                                                text.era[era.era], era.year, text.grid[GRID_YEAR]);
     return n < 0 || end + n >= last ? end : end + n;
 }
 
@@ -115,7 +112,7 @@ void print_headers(int count, int width, const text_labels &text, const grid_sty
     for (int i = 0; i < count; ++i) {
         line.pad_to(i * (width + GRID_GAP));
         if (!style.color) {
-            line.add(text.grid_header, GRID_WIDTH);
+            line.add(text.grid[GRID_HEADER], GRID_WIDTH);
             continue;
         }
         for (int wday = 0; wday < DAYS_PER_WEEK; ++wday) {
@@ -201,7 +198,7 @@ const char *format_title(int y, int m, const text_labels &text, char *buffer, st
 {
     char *end = buffer;
     const char *const last = buffer + size;
-    const int n = std::snprintf(buffer, size, "%d%s%d%s", y, text.year, m, text.month);
+    const int n = std::snprintf(buffer, size, "%d%s%d%s", y, text.grid[GRID_YEAR], m, text.grid[GRID_MONTH]);
     if (n < 0 || static_cast<std::size_t>(n) >= size)
         return buffer;
     end += n;
@@ -215,7 +212,7 @@ const char *format_title(int y, int m, const text_labels &text, char *buffer, st
         end = append_era(end, last, first, text);
         if (first.era == final_day.era)
             return buffer;
-        const int joined = std::snprintf(end, static_cast<std::size_t>(last - end), "%s", text.era_joiner);
+        const int joined = std::snprintf(end, static_cast<std::size_t>(last - end), "%s", text.grid[GRID_ERA_JOINER]);
         end += joined < 0 || end + joined >= last ? 0 : joined;
     }
     append_era(end, last, final_day, text);

@@ -108,6 +108,13 @@ const char ERAS[][5] = {
     "\x95\xBD\x90\xAC", // 平成
     "\x97\xDF\x98\x61", // 令和
 };
+const char GRID[][21] = {
+    "\x94\x4E", // 年
+    "\x8C\x8E", // 月
+    "\x8C\xB3\x94\x4E", // 元年
+    "\x81\x45", // ・
+    "\x93\xFA \x8C\x8E \x89\xCE \x90\x85 \x96\xD8 \x8B\xE0 \x93\x79", // 日 月 火 水 木 金 土
+};
 
 } // namespace
 
@@ -123,10 +130,6 @@ const text_labels sjis_text = {
     exactly<HOLIDAY_COUNT>(HOLIDAYS),
     // The calendar grid
     exactly<ERA_COUNT>(ERAS),
-    "\x94\x4E", // 年
-    "\x8C\x8E", // 月
-    "\x8C\xB3\x94\x4E", // 元年
-    "\x81\x45", // ・
-    "\x93\xFA \x8C\x8E \x89\xCE \x90\x85 \x96\xD8 \x8B\xE0 \x93\x79", // 日 月 火 水 木 金 土
+    exactly<GRID_LABEL_COUNT>(GRID),
     true,
 };

@@ -107,6 +107,13 @@ const char ERAS[][7] = {
     "平成",
     "令和",
 };
+const char GRID[][28] = {
+    "年",
+    "月",
+    "元年",
+    "・",
+    "日 月 火 水 木 金 土",
+};
 
 } // namespace
 
@@ -122,10 +129,6 @@ const text_labels utf8_text = {
     exactly<HOLIDAY_COUNT>(HOLIDAYS),
     // The calendar grid
     exactly<ERA_COUNT>(ERAS),
-    "年",
-    "月",
-    "元年",
-    "・",
-    "日 月 火 水 木 金 土",
+    exactly<GRID_LABEL_COUNT>(GRID),
     false,
 };

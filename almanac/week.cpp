@@ -44,16 +44,17 @@ const char *format_marks(const day_record &r, const text_labels &text, char *buf
 void print_day_line(const day_record &r, const text_labels &text, bool color)
 {
     const char *start = color ? color_start(color_of(r.wday, r.marks.holiday), false) : "";
-    check_write(std::printf("%s%4d/%02d/%02d(%s)%s ", start, r.date.year, r.date.month, r.date.day,
-                            text.weekday[r.wday], color_end(start)));
+    const char *end = color_end(start);
+    // One printf a line: each call costs more than its pieces.
     if (r.old.month != 0) {
-        check_write(std::printf("- %s%s%02d/%02d(%s) ", text.kyureki, r.old.leap ? text.leap : "", r.old.month,
-                                r.old.day, text.rokuyo[r.old.rokuyo]));
         char marks[MARKS_SIZE];
-        check_write(std::printf("%s\n", format_marks(r, text, marks)));
+        check_write(std::printf("%s%4d/%02d/%02d(%s)%s - %s%s%02d/%02d(%s) %s\n", start, r.date.year, r.date.month,
+                                r.date.day, text.weekday[r.wday], end, text.kyureki, r.old.leap ? text.leap : "",
+                                r.old.month, r.old.day, text.rokuyo[r.old.rokuyo], format_marks(r, text, marks)));
         return;
     }
-    check_write(std::printf("\n"));
+    check_write(std::printf("%s%4d/%02d/%02d(%s)%s \n", start, r.date.year, r.date.month, r.date.day,
+                            text.weekday[r.wday], end));
 }
 
 int print_days(local_day &walk, int count, bool calendar_fallback, const text_labels &text, bool color)

@@ -131,13 +131,11 @@ TEST(ViewLabelsTest, ShiftJisLabelsAreTheirUtf8Twins)
         EXPECT_STREQ(utf8_text.era[i], ERA_NAMES[i]);
         EXPECT_EQ(std::string(sjis_text.era[i]), to_cp932(utf8_text.era[i])) << i;
     }
-    for (const auto &pair : {std::make_pair(sjis_text.year, utf8_text.year),
-                             std::make_pair(sjis_text.month, utf8_text.month),
-                             std::make_pair(sjis_text.first_year, utf8_text.first_year),
-                             std::make_pair(sjis_text.era_joiner, utf8_text.era_joiner),
-                             std::make_pair(sjis_text.grid_header, utf8_text.grid_header)})
-        EXPECT_EQ(std::string(pair.first), to_cp932(pair.second)) << pair.second;
-    EXPECT_STREQ(utf8_text.grid_header, "日 月 火 水 木 金 土");
+    const char *const grid[GRID_LABEL_COUNT] = {"年", "月", "元年", "・", "日 月 火 水 木 金 土"};
+    for (int i = 0; i < GRID_LABEL_COUNT; ++i) {
+        EXPECT_STREQ(utf8_text.grid[i], grid[i]);
+        EXPECT_EQ(std::string(sjis_text.grid[i]), to_cp932(grid[i])) << grid[i];
+    }
     EXPECT_TRUE(sjis_text.shift_jis);
     EXPECT_FALSE(utf8_text.shift_jis);
 }
