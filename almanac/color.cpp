@@ -1,6 +1,7 @@
 // The colour decision and its codes.
 #include "color.h"
 
+#include <cstdio>
 #include <cstring>
 
 #ifdef _WIN32
