@@ -1458,6 +1458,76 @@ TEST(ColorViewTest, NoEscapeWithoutColour)
     }
 }
 
+// Runs nanoka as run_view does, its standard output a pseudo-terminal.
+// Returns what it wrote there, the terminal's CR LF read back as LF.
+std::string run_on_terminal(const std::vector<std::string> &args, const std::vector<std::string> &environment)
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 || ptsname(master) == nullptr) {
+        ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
+        return {};
+    }
+    std::vector<std::string> env = {"TZ=JST-9", std::string("LD_PRELOAD=") + PRELOAD_LIBRARIES,
+                                    "NANOKA_TEST_CLOCK=" + jst_clock({2019, 5, 7}, 10 * 3600)};
+    env.insert(env.end(), environment.begin(), environment.end());
+    for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        if (const char *value = std::getenv(name))
+            env.push_back(std::string(name) + "=" + value);
+    }
+    std::vector<char *> envp;
+    for (std::string &entry : env)
+        envp.push_back(&entry[0]);
+    envp.push_back(nullptr);
+    std::string program = NANOKA_PATH;
+    std::vector<std::string> arg_copies = args;
+    std::vector<char *> argv = {&program[0]};
+    for (std::string &arg : arg_copies)
+        argv.push_back(&arg[0]);
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, ptsname(master), O_WRONLY | O_NOCTTY, 0);
+    posix_spawn_file_actions_addclose(&actions, master);
+    pid_t pid;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    std::string out;
+    if (spawned != 0) {
+        ADD_FAILURE() << "posix_spawn: " << std::strerror(spawned);
+        close(master);
+        return out;
+    }
+    // Read while it writes; the master reports EIO once the program has
+    // closed the terminal and all it wrote has been read.
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(master, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+        if (n > 0)
+            out.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(master);
+    int wait_status;
+    while (waitpid(pid, &wait_status, 0) < 0 && errno == EINTR) {
+    }
+    out.erase(std::remove(out.begin(), out.end(), '\r'), out.end());
+    EXPECT_TRUE(WIFEXITED(wait_status) && WEXITSTATUS(wait_status) == 0);
+    return out;
+}
+
+// --color=auto, the default, on a terminal: colour, as --color=always
+// gives it; none with NO_COLOR set and not empty, or with TERM=dumb.
+TEST(ColorViewTest, AutoOnATerminal)
+{
+    const std::string always = run_view({2019, 5, 7}, {"--color=always", "-m", "2019-05"}).out;
+    ASSERT_TRUE(has_escape(always));
+    const std::string plain = run_view({2019, 5, 7}, {"-m", "2019-05"}).out;
+    EXPECT_EQ(run_on_terminal({"-m", "2019-05"}, {"TERM=xterm"}), always);
+    EXPECT_EQ(run_on_terminal({"--color=auto", "-m", "2019-05"}, {"NO_COLOR="}), always);
+    EXPECT_EQ(run_on_terminal({"-m", "2019-05"}, {"NO_COLOR=1", "TERM=xterm"}), plain);
+    EXPECT_EQ(run_on_terminal({"-m", "2019-05"}, {"TERM=dumb"}), plain);
+    EXPECT_EQ(run_on_terminal({"--color=never", "-m", "2019-05"}, {"TERM=xterm"}), plain);
+}
+
 // -n N: N lines, those the week begins with; up to 9999-12-31.
 TEST(DaysViewTest, ListsNDays)
 {
