@@ -1300,7 +1300,7 @@ TEST(ThreeMonthsTest, SideBySideOrOneUnderAnother)
         "11/03(火) 旧暦09/24 文化の日",
     };
     ASSERT_GT(lines.size(), grids.size());
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(grids.size())), grids);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(grids.size())), grids);
     EXPECT_EQ(lines.back(), " 1/22(金) 旧暦12/15 ○満月");
     EXPECT_EQ(run_view({2026, 12, 20}, {"-3", "2026-12"}, {"COLUMNS=86"}).out, wide.out);
 
