@@ -5,10 +5,13 @@
 #include <cstdlib>
 
 #include "build_config.h"
+#include "color.h"
 #include "local_days.h"
+#include "month.h"
 #include "options.h"
 #include "output.h"
 #include "text.h"
+#include "views.h"
 #include "week.h"
 
 namespace {
@@ -20,6 +23,12 @@ const char USAGE[] =
     "the national holidays of Japan.\n"
     "  DATE            YYYY-MM-DD or YYYY/MM/DD, a local date of the years 0001 to 9999\n"
     "  -n, --days=N    N days instead of seven (up to 9999-12-31)\n"
+    "  -m, --month     the month of DATE (or YYYY-MM) as a calendar grid\n"
+    "  -3              the month before, this one and the one after\n"
+    "  -y, --year      the twelve months of the year of DATE (or YYYY)\n"
+    "  --color[=WHEN]  Sundays and days off red, Saturdays blue, today reversed;\n"
+    "                  WHEN is auto (on a terminal, unless NO_COLOR or TERM=dumb),\n"
+    "                  always or never\n"
     "  -h, --help      print this and exit\n"
     "  -V, --version   print the version and the build, and exit\n"
     "  --              end the options: what follows is the date\n";
@@ -32,6 +41,26 @@ void print_version(const text_labels &text)
     check_write(std::printf("old calendar: %d to %d, computed from the Sun and the Moon\n", lunar_years.first,
                             lunar_years.last));
     check_write(std::printf("output: %s\n", text.encoding_name));
+}
+
+// Needs a month, three months or year view. Prints it for the date given
+// or today's; returns the exit status.
+int print_month_view(const options &chosen, bool color, const text_labels &text)
+{
+    grid_style style = {terminal_columns(std::getenv("COLUMNS")), color, false, {0, 0, 0}};
+    local_day today;
+    // Today is needed for the date of the view, or to be shown reversed.
+    if (!chosen.date_given || color) {
+        if (local_today(today) == 0) {
+            style.has_today = true;
+            style.today = today.date;
+        } else if (!chosen.date_given) {
+            return close_stdout(EXIT_FAILURE);
+        }
+    }
+    const civil date = chosen.date_given ? chosen.date : style.today;
+    print_months(days_of_view(chosen.view, date, chosen.days), text, style);
+    return close_stdout(EXIT_SUCCESS);
 }
 
 } // namespace
@@ -50,19 +79,21 @@ int main(int argc, char **argv)
         print_version(text);
         return close_stdout(EXIT_SUCCESS);
     }
-    if (chosen.view != view_kind::week && chosen.view != view_kind::days) {
-        std::fprintf(stderr, "nanoka: the month and year views are not in this version (see nanoka --help)\n");
-        return EXIT_USAGE;
-    }
     if (chosen.form != output_form::text || chosen.kanshi || chosen.ics_daily ||
-        chosen.encoding != encoding_choice::from_locale || chosen.color != color_mode::automatic) {
-        std::fprintf(stderr, "nanoka: --format, --encoding, --color and --kanshi are not in this version "
+        chosen.encoding != encoding_choice::from_locale) {
+        std::fprintf(stderr, "nanoka: --format, --encoding and --kanshi are not in this version "
                              "(see nanoka --help)\n");
         return EXIT_USAGE;
     }
-    // The days end with 9999-12-31.
+    // The environment is read only where it decides.
+    const bool terminal = chosen.color == color_mode::automatic && stdout_is_terminal();
+    const bool color = color_wanted(chosen.color, terminal, terminal ? std::getenv("NO_COLOR") : nullptr,
+                                    terminal ? std::getenv("TERM") : nullptr);
+    if (chosen.view != view_kind::week && chosen.view != view_kind::days)
+        return print_month_view(chosen, color, text);
+    // The days of -n end with 9999-12-31; the week keeps going as it always has.
     const int last_day = days_from_civil(9999, DECEMBER, 31);
-    if (chosen.date_given &&
+    if (chosen.date_given && chosen.view == view_kind::days &&
         chosen.days > last_day - days_from_civil(chosen.date.year, chosen.date.month, chosen.date.day) + 1) {
         std::fprintf(stderr, "nanoka: %d days from %04d-%02d-%02d run past 9999-12-31 (see nanoka --help)\n",
                      chosen.days, chosen.date.year, chosen.date.month, chosen.date.day);
@@ -75,5 +106,5 @@ int main(int argc, char **argv)
         return close_stdout(EXIT_FAILURE);
     }
     // A week from a given date goes on by the calendar where the clock cannot.
-    return close_stdout(print_days(walk, chosen.days, chosen.date_given, text));
+    return close_stdout(print_days(walk, chosen.days, chosen.date_given, text, color));
 }

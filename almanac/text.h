@@ -28,6 +28,21 @@ struct text_labels {
     const char *full_moon; // ○満月
     label_list term;
     label_list holiday; // NO_HOLIDAY's label is empty
+
+    // The calendar grid (almanac/month.cpp): its title and weekday header.
+    label_list era;  // 明治 大正 昭和 平成 令和, as calendar/era.h numbers them
+    label_list grid; // indexed by the GRID_ labels below
+    bool shift_jis;  // the text is Shift_JIS, else UTF-8 (for its display width)
+};
+
+// The grid's labels, in the order of text_labels::grid.
+enum {
+    GRID_YEAR,       // 年
+    GRID_MONTH,      // 月
+    GRID_FIRST_YEAR, // 元年
+    GRID_ERA_JOINER, // ・, between the two eras of a month
+    GRID_HEADER,     // 日 月 火 水 木 金 土, two columns a day, a space between
+    GRID_LABEL_COUNT
 };
 
 extern const text_labels utf8_text;

@@ -2,6 +2,8 @@
 // with the text beside each; a test holds each to its UTF-8 twin through iconv.
 #include "text.h"
 
+#include "era.h"
+
 namespace {
 
 const char WEEKDAYS[][3] = {
@@ -97,6 +99,23 @@ const char HOLIDAYS[][37] = {
     "\x8D\x63\x91\xE5\x90\x5F\x8B\x7B\x91\x4A\x8C\xE4\x83\x6D\x93\x96\x93\xFA", // 皇大神宮遷御ノ当日
 };
 
+
+// The calendar grid's labels.
+const char ERAS[][5] = {
+    "\x96\xBE\x8E\xA1", // 明治
+    "\x91\xE5\x90\xB3", // 大正
+    "\x8F\xBA\x98\x61", // 昭和
+    "\x95\xBD\x90\xAC", // 平成
+    "\x97\xDF\x98\x61", // 令和
+};
+const char GRID[][21] = {
+    "\x94\x4E", // 年
+    "\x8C\x8E", // 月
+    "\x8C\xB3\x94\x4E", // 元年
+    "\x81\x45", // ・
+    "\x93\xFA \x8C\x8E \x89\xCE \x90\x85 \x96\xD8 \x8B\xE0 \x93\x79", // 日 月 火 水 木 金 土
+};
+
 } // namespace
 
 const text_labels sjis_text = {
@@ -109,4 +128,8 @@ const text_labels sjis_text = {
     "\x81\x9B\x96\x9E\x8C\x8E", // ○満月
     exactly<TERM_COUNT>(TERMS),
     exactly<HOLIDAY_COUNT>(HOLIDAYS),
+    // The calendar grid
+    exactly<ERA_COUNT>(ERAS),
+    exactly<GRID_LABEL_COUNT>(GRID),
+    true,
 };

@@ -1,6 +1,8 @@
 // The almanac edition's labels in UTF-8, written as the text itself.
 #include "text.h"
 
+#include "era.h"
+
 namespace {
 
 const char WEEKDAYS[][4] = {
@@ -96,6 +98,23 @@ const char HOLIDAYS[][55] = {
     "皇大神宮遷御ノ当日",
 };
 
+
+// The calendar grid's labels.
+const char ERAS[][7] = {
+    "明治",
+    "大正",
+    "昭和",
+    "平成",
+    "令和",
+};
+const char GRID[][28] = {
+    "年",
+    "月",
+    "元年",
+    "・",
+    "日 月 火 水 木 金 土",
+};
+
 } // namespace
 
 const text_labels utf8_text = {
@@ -108,4 +127,8 @@ const text_labels utf8_text = {
     "○満月",
     exactly<TERM_COUNT>(TERMS),
     exactly<HOLIDAY_COUNT>(HOLIDAYS),
+    // The calendar grid
+    exactly<ERA_COUNT>(ERAS),
+    exactly<GRID_LABEL_COUNT>(GRID),
+    false,
 };

@@ -6,12 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "color.h"
 #include "output.h"
 
 namespace {
-
-// Room for the marks of one day: at most one of each kind, a space between.
-constexpr std::size_t MARKS_SIZE = 256;
 
 // Needs the end of the marks so far in a buffer of MARKS_SIZE and a label.
 // Appends the label, after a space unless it is the first, and returns the
@@ -28,33 +26,41 @@ char *append_mark(char *end, const char *start, const char *label)
 
 } // namespace
 
-void print_day_line(const day_record &r, const text_labels &text)
+const char *format_marks(const day_record &r, const text_labels &text, char *buffer)
 {
-    check_write(std::printf("%4d/%02d/%02d(%s) ", r.date.year, r.date.month, r.date.day, text.weekday[r.wday]));
-    if (r.old.month != 0) {
-        check_write(std::printf("- %s%s%02d/%02d(%s) ", text.kyureki, r.old.leap ? text.leap : "", r.old.month,
-                                r.old.day, text.rokuyo[r.old.rokuyo]));
-        char marks[MARKS_SIZE];
-        char *end = marks;
-        if (r.new_moon)
-            end = append_mark(end, marks, text.new_moon);
-        if (r.marks.full_moon)
-            end = append_mark(end, marks, text.full_moon);
-        if (r.marks.term != NO_TERM)
-            end = append_mark(end, marks, text.term[r.marks.term]);
-        if (r.marks.holiday != NO_HOLIDAY)
-            end = append_mark(end, marks, text.holiday[r.marks.holiday]);
-        *end = '\0';
-        check_write(std::printf("%s\n", marks));
-        return;
-    }
-    check_write(std::printf("\n"));
+    char *end = buffer;
+    if (r.new_moon)
+        end = append_mark(end, buffer, text.new_moon);
+    if (r.marks.full_moon)
+        end = append_mark(end, buffer, text.full_moon);
+    if (r.marks.term != NO_TERM)
+        end = append_mark(end, buffer, text.term[r.marks.term]);
+    if (r.marks.holiday != NO_HOLIDAY)
+        end = append_mark(end, buffer, text.holiday[r.marks.holiday]);
+    *end = '\0';
+    return buffer;
 }
 
-int print_days(local_day &walk, int count, bool calendar_fallback, const text_labels &text)
+void print_day_line(const day_record &r, const text_labels &text, bool color)
+{
+    const char *start = color ? color_start(color_of(r.wday, r.marks.holiday), false) : "";
+    const char *end = color_end(start);
+    // One printf a line: each call costs more than its pieces.
+    if (r.old.month != 0) {
+        char marks[MARKS_SIZE];
+        check_write(std::printf("%s%4d/%02d/%02d(%s)%s - %s%s%02d/%02d(%s) %s\n", start, r.date.year, r.date.month,
+                                r.date.day, text.weekday[r.wday], end, text.kyureki, r.old.leap ? text.leap : "",
+                                r.old.month, r.old.day, text.rokuyo[r.old.rokuyo], format_marks(r, text, marks)));
+        return;
+    }
+    check_write(std::printf("%s%4d/%02d/%02d(%s)%s \n", start, r.date.year, r.date.month, r.date.day,
+                            text.weekday[r.wday], end));
+}
+
+int print_days(local_day &walk, int count, bool calendar_fallback, const text_labels &text, bool color)
 {
     for (int i = 0; i < count; ++i) {
-        print_day_line(record_of(walk.date, walk.wday), text);
+        print_day_line(record_of(walk.date, walk.wday), text, color);
         if (i + 1 < count && next_local_day(walk, calendar_fallback) != 0)
             return EXIT_FAILURE;
     }

@@ -10,6 +10,7 @@
 # calendar's years, where nanoka prints the most, and again with the real
 # clock; the floor prints the old-calendar part in the years of the table
 # nanoka was built with, and the almanac's marks for the almanac edition.
+# The almanac edition's year view is measured beside its week, a day shown.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -51,11 +52,29 @@ make_floor() {
 # The clock is set the same way for both programs.
 "$cc" -O2 -shared -fPIC -o "$work/fake_clock.so" "$root/tests/fake_clock.c"
 
-count() { # program, clock ("" for the real one)
-  local out=$work/callgrind.out
-  env -i TZ=JST-9 LD_PRELOAD="$work/fake_clock.so" ${2:+NANOKA_TEST_CLOCK=$2} \
-    valgrind --tool=callgrind --callgrind-out-file="$out" "$1" >/dev/null 2>"$work/log"
+count() { # program, clock ("" for the real one), then the program's arguments
+  local out=$work/callgrind.out program=$1 clock=$2
+  shift 2
+  env -i TZ=JST-9 LD_PRELOAD="$work/fake_clock.so" ${clock:+NANOKA_TEST_CLOCK=$clock} \
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$program" "$@" >/dev/null 2>"$work/log"
   sed -n 's/^summary: //p' "$out"
+}
+
+# Needs the almanac edition. The year view beside the week, per day shown:
+# over the whole run, and over what each costs past a one-day run (the
+# start-up, which the week pays on seven days and the year on 365). The
+# year may cost at most twice the week a day.
+views() {
+  local program=$1 clock=1797728400 # 2026-12-20 10:00 JST
+  local one week year
+  one=$(count "$program" "$clock" -n 1 2026-12-20)
+  week=$(count "$program" "$clock" 2026-12-20)
+  year=$(count "$program" "$clock" -y 2026)
+  printf '%-12s week %9d  year %9d  one day %9d\n' "views" "$week" "$year" "$one"
+  awk -v w="$week" -v y="$year" -v o="$one" 'BEGIN {
+    whole = (y / 365) / (w / 7); past = ((y - o) / 364) / ((w - o) / 6)
+    printf "year a day / week a day: whole run %.4f, past one day %.4f\n", whole, past
+    exit !(whole <= 2 && past <= 2) }' || status=1
 }
 
 status=0
@@ -71,6 +90,7 @@ for entry in "${programs[@]}"; do
     printf '%-12s nanoka %9d  floor %9d  ratio %s\n' "${clock:-real clock}" "$nanoka" "$floor" "$ratio"
     awk -v r="$ratio" 'BEGIN { exit !(r <= 1.05) }' || status=1
   done
+  [ "$edition" != almanac ] || views "$program"
 done
-[ "$status" -eq 0 ] || echo "bench: nanoka costs more than 1.05 times the floor" >&2
+[ "$status" -eq 0 ] || echo "bench: nanoka costs more than 1.05 times the floor, or its year view more than twice the week a day" >&2
 exit "$status"

@@ -8,8 +8,8 @@
 # With "extended" or "almanac" (builds with the 1873-2100 table), a week in
 # 2026 must also show the old-calendar part on every line; with "almanac",
 # the date argument (also before 1970 and after 3000, which the Windows
-# clock cannot hold), --help, --version and a refused date must give what
-# the Linux build gives too.
+# clock cannot hold), --help, --version, a refused date and the month and
+# year views of a fixed date must give what the Linux build gives too.
 #
 # The clock is set through NANOKA_TEST_CLOCK (seconds since the epoch, or
 # "fail"): on Linux by the preloaded tests/fake_clock.so of the Linux build,
@@ -207,6 +207,25 @@ if [ "$edition" = almanac ]; then
       [ "$(tr -cd '\r' <"$work/windows.$stream" | wc -c)" -eq "$(wc -l <"$work/linux.$stream")" ] ||
         fail "$args: standard $stream does not end its lines in CR LF"
     done
+    end_check
+  done
+
+  # The month, three-month and year views of a fixed date, and a month in
+  # colour, on the test clock at 2019-05-07 10:00 JST: the Linux build's
+  # bytes, with CR LF. Both take the width of 80 columns.
+  unset COLUMNS
+  for args in "-m 2019-05" "-3 1989-01" "-y 2026" "--color=always -m 2019-05"; do
+    # shellcheck disable=SC2086
+    run_linux JST-9 1557190800 $args >"$work/linux.out" 2>"$work/linux.err" || fail "$args: Linux build exited $?"
+    status=0
+    # shellcheck disable=SC2086
+    run_exe JST-9 1557190800 $args >"$work/windows.out" 2>"$work/windows.err" || status=$?
+    [ "$status" -eq 0 ] || fail "$args: Windows build exited $status: $(cat "$work/windows.err")"
+    [ -s "$work/linux.out" ] || fail "$args: the Linux build printed nothing"
+    cmp -s <(tr -d '\r' <"$work/windows.out") "$work/linux.out" ||
+      fail "$args: standard output differs from the Linux build's"
+    [ "$(tr -cd '\r' <"$work/windows.out" | wc -c)" -eq "$(wc -l <"$work/linux.out")" ] ||
+      fail "$args: standard output does not end its lines in CR LF"
     end_check
   done
 fi

@@ -1,0 +1,81 @@
+// The colour decision and its codes.
+#include "color.h"
+
+#include <cstdio>
+#include <cstring>
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#ifndef ENABLE_VIRTUAL_TERMINAL_PROCESSING
+#define ENABLE_VIRTUAL_TERMINAL_PROCESSING 0x0004 // older MinGW headers lack it
+#endif
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr int SATURDAY = 6;
+constexpr int SUNDAY = 0;
+
+// SGR: 31 red, 34 blue, 7 reverse video, 0 back to normal.
+const char RED[] = "\x1B[31m";
+const char BLUE[] = "\x1B[34m";
+const char REVERSE[] = "\x1B[7m";
+const char RED_REVERSE[] = "\x1B[31;7m";
+const char BLUE_REVERSE[] = "\x1B[34;7m";
+const char RESET[] = "\x1B[0m";
+
+} // namespace
+
+bool color_wanted(color_mode mode, bool output_is_terminal, const char *no_color, const char *term)
+{
+    if (mode != color_mode::automatic)
+        return mode == color_mode::always;
+    if (!output_is_terminal || (no_color != nullptr && no_color[0] != '\0'))
+        return false;
+    return term == nullptr || std::strcmp(term, "dumb") != 0;
+}
+
+bool stdout_is_terminal()
+{
+#ifdef _WIN32
+    const int fd = _fileno(stdout);
+    if (_isatty(fd) == 0)
+        return false;
+    // A console of Windows 10 and later reads the codes once asked to.
+    HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD console_mode = 0;
+    if (console != INVALID_HANDLE_VALUE && GetConsoleMode(console, &console_mode) != 0)
+        SetConsoleMode(console, console_mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+    return true;
+#else
+    return isatty(STDOUT_FILENO) == 1;
+#endif
+}
+
+day_color color_of(int wday, int holiday)
+{
+    if (wday == SUNDAY || holiday != NO_HOLIDAY)
+        return day_color::red;
+    return wday == SATURDAY ? day_color::blue : day_color::plain;
+}
+
+const char *color_start(day_color color, bool today)
+{
+    switch (color) {
+    case day_color::red:
+        return today ? RED_REVERSE : RED;
+    case day_color::blue:
+        return today ? BLUE_REVERSE : BLUE;
+    case day_color::plain:
+        break;
+    }
+    return today ? REVERSE : "";
+}
+
+const char *color_end(const char *start)
+{
+    return start[0] == '\0' ? "" : RESET;
+}

@@ -1,0 +1,33 @@
+// Colour as a Japanese calendar prints it: Sundays and days off red,
+// Saturdays blue, today in reverse video; ANSI (ECMA-48) SGR codes.
+#ifndef NANOKA_COLOR_H
+#define NANOKA_COLOR_H
+
+#include "day.h"
+#include "options.h"
+
+// Needs the --color choice, whether standard output is a terminal and the
+// values of NO_COLOR and TERM (null when unset). Returns whether to colour:
+// always, never, or for auto on a terminal with NO_COLOR unset or empty and
+// TERM other than "dumb".
+bool color_wanted(color_mode mode, bool output_is_terminal, const char *no_color, const char *term);
+
+// Returns whether standard output is a terminal (isatty, or _isatty on
+// Windows, where it also asks the console to read the codes, if it can).
+bool stdout_is_terminal();
+
+// The colour a date takes.
+enum class day_color { plain, red, blue };
+
+// Needs a day's weekday and its holiday (NO_HOLIDAY on an ordinary day).
+// Returns red for a Sunday or a day off, blue for a Saturday, else plain.
+day_color color_of(int wday, int holiday);
+
+// Needs a colour and whether the day is today. Returns the code that starts
+// it, "" for a plain day that is not today.
+const char *color_start(day_color color, bool today);
+
+// Needs what color_start returned. Returns the code that ends it, "" after "".
+const char *color_end(const char *start);
+
+#endif

@@ -1,0 +1,58 @@
+// The month views: each month as a grid of weeks, Sunday first, under its
+// title, then a line for each day the almanac marks.
+#ifndef NANOKA_MONTH_H
+#define NANOKA_MONTH_H
+
+#include <cstddef>
+
+#include "gregorian.h"
+#include "text.h"
+#include "views.h"
+
+// Columns of a grid: seven days of two columns, a space between two.
+constexpr int GRID_WIDTH = 20;
+// Spaces between two months side by side.
+constexpr int GRID_GAP = 3;
+// Months side by side at most.
+constexpr int MONTHS_PER_ROW = 3;
+// The width a terminal is taken to have when COLUMNS does not say.
+constexpr int DEFAULT_COLUMNS = 80;
+
+// One month laid out in weeks.
+struct month_layout {
+    int first_column; // the weekday of day 1, 0 = Sunday
+    int days;         // 28 to 31
+    int rows;         // weeks it touches, 4 to 6
+};
+
+// Needs a month of the years 1 to 9999. Returns its layout.
+month_layout layout_of(int y, int m);
+
+// Needs a layout, a row and a column (0 = Sunday). Returns the day of the
+// month in that cell, or 0 for an empty cell.
+int day_in_cell(const month_layout &layout, int row, int column);
+
+// Needs a month and a buffer of `size` bytes. Writes its title, as
+// "2026年12月 令和8年" or "1989年1月 昭和64年・平成元年" (no era before
+// 1873), in the labels of `text`, and returns the buffer.
+const char *format_title(int y, int m, const text_labels &text, char *buffer, std::size_t size);
+
+// How the grids are drawn.
+struct grid_style {
+    int columns;     // the terminal's width, for months side by side
+    bool color;      // Sundays and days off red, Saturdays blue, today reversed
+    bool has_today;  // `today` is known
+    civil today;
+};
+
+// Needs a span of whole months (views.h). Prints each month's grid, then a
+// line for each marked day of it with its old-calendar date, in rows of up
+// to MONTHS_PER_ROW months side by side where `style.columns` holds them,
+// else one under another, a blank line between two.
+void print_months(day_span months, const text_labels &text, const grid_style &style);
+
+// Needs the value of COLUMNS (null when unset). Returns it as a width when
+// it is a whole number from 1 to 9999, else DEFAULT_COLUMNS.
+int terminal_columns(const char *columns);
+
+#endif
