@@ -76,9 +76,9 @@ int main(int argc, char **argv)
         report_usage_error(MESSAGE_FORMS_NOT_BUILT, {});
         return EXIT_USAGE;
     }
-    // The days end with 9999-12-31.
+    // The days of -n end with 9999-12-31; a week goes on by the calendar.
     const int last_day = days_from_civil(9999, DECEMBER, 31);
-    if (chosen.date_given &&
+    if (chosen.date_given && chosen.view == view_kind::days &&
         chosen.days > last_day - days_from_civil(chosen.date.year, chosen.date.month, chosen.date.day) + 1) {
         char days[NUMBER_TEXT_SIZE];
         char from[NUMBER_TEXT_SIZE];

@@ -145,12 +145,19 @@ void console_text_begin()
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     if (!is_console(output))
         return;
+    // _dup2 below closes standard output's handle: the writer keeps a copy.
+    const HANDLE self = GetCurrentProcess();
+    HANDLE console;
+    if (!DuplicateHandle(self, output, self, &console, 0, FALSE, DUPLICATE_SAME_ACCESS))
+        return;
     HANDLE read_end;
     HANDLE write_end;
     // Without a pipe the bytes go to the console as they are.
-    if (!CreatePipe(&read_end, &write_end, nullptr, 0))
+    if (!CreatePipe(&read_end, &write_end, nullptr, 0)) {
+        CloseHandle(console);
         return;
-    output_console = output;
+    }
+    output_console = console;
     program_output = read_end;
     // Text mode, as standard output was: the CRT writes CR LF line ends.
     const int fd = _open_osfhandle(reinterpret_cast<std::intptr_t>(write_end), _O_TEXT);
@@ -166,6 +173,7 @@ void console_text_begin()
             CloseHandle(reinterpret_cast<HANDLE>(thread));
         }
         CloseHandle(read_end);
+        CloseHandle(console);
         output_console = nullptr;
         program_output = nullptr;
         return;
@@ -208,6 +216,7 @@ int console_text_end()
     WaitForSingleObject(writer, INFINITE);
     CloseHandle(writer);
     CloseHandle(program_output);
+    CloseHandle(output_console);
     writer = nullptr;
     program_output = nullptr;
     output_console = nullptr;
