@@ -25,6 +25,42 @@ bool same_ignoring_case(const char *a, const char *b, std::size_t length)
 
 } // namespace
 
+locale_variables locale_variables_of(char *const *environment)
+{
+    locale_variables found = {nullptr, nullptr, nullptr, nullptr};
+    for (char *const *entry = environment; entry != nullptr && *entry != nullptr; ++entry) {
+        const char *text = *entry;
+        // Every name sought starts with 'L': most entries end the look at once.
+        if (text[0] != 'L')
+            continue;
+        const char *name;
+        const char **value;
+        if (text[1] == 'A') {
+            name = "LANG=";
+            value = &found.lang;
+        } else if (text[1] != 'C' || text[2] != '_') {
+            continue;
+        } else if (text[3] == 'A') {
+            name = "LC_ALL=";
+            value = &found.lc_all;
+        } else if (text[3] == 'C') {
+            name = "LC_CTYPE=";
+            value = &found.lc_ctype;
+        } else if (text[3] == 'M') {
+            name = "LC_MESSAGES=";
+            value = &found.lc_messages;
+        } else {
+            continue;
+        }
+        std::size_t i = 0;
+        while (name[i] != '\0' && text[i] == name[i])
+            ++i;
+        if (name[i] == '\0' && *value == nullptr)
+            *value = text + i;
+    }
+    return found;
+}
+
 const char *first_set(const char *first, const char *second, const char *third)
 {
     for (const char *value : {first, second, third}) {

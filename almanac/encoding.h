@@ -23,6 +23,19 @@ struct encoding_facts {
     int ansi_code_page;    // GetACP(); 0 where there is none (POSIX)
 };
 
+// The locale's variables, as the environment holds them; null when unset.
+struct locale_variables {
+    const char *lc_all;
+    const char *lc_ctype;
+    const char *lc_messages;
+    const char *lang;
+};
+
+// Needs the environment as main's third argument gives it ("NAME=VALUE"
+// each, a null at the end). Returns the locale's variables: the first of
+// each name, as getenv would. One pass, with no call into the C library.
+locale_variables locale_variables_of(char *const *environment);
+
 // Needs up to three variables' values, null when unset, in the order POSIX
 // reads them. Returns the first one set and not empty, or null.
 const char *first_set(const char *first, const char *second, const char *third);

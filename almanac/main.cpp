@@ -36,22 +36,22 @@ void print_version(const text_labels &text)
                                                  {text.encoding_name})));
 }
 
-// The encoding and the language: what the locale's variables and, on
-// Windows, the console and the system's code page say.
-encoding_facts system_encoding_facts()
+// Needs the locale's variables. Returns what they and, on Windows, the
+// console and the system's code page say of the encoding.
+encoding_facts system_encoding_facts(const locale_variables &locale)
 {
-    return {std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"), console_output_code_page(),
-            ansi_code_page()};
+    return {locale.lc_all, locale.lc_ctype, locale.lang, console_output_code_page(), ansi_code_page()};
 }
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char **argv, char **envp)
 {
     // The encoding and the language of the output and the messages: the
     // locale's (or the console's) until --encoding chooses another.
-    const encoding_facts facts = system_encoding_facts();
-    use_messages(messages_in_japanese(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")),
+    const locale_variables locale = locale_variables_of(envp);
+    const encoding_facts facts = system_encoding_facts(locale);
+    use_messages(messages_in_japanese(locale.lc_all, locale.lc_messages, locale.lang),
                  choose_encoding(encoding_choice::from_locale, facts));
     options chosen;
     if (!parse_options(argc, argv, chosen))

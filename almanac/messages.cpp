@@ -9,7 +9,9 @@
 #include "console.h"
 #include "report.h"
 
-const char *const english_messages[] = {
+namespace {
+
+constexpr char ENGLISH[] =
     // usage
     "usage: nanoka [OPTION]... [DATE]\n"
     "Prints seven days, from today or from DATE, each with the old calendar\n"
@@ -20,79 +22,105 @@ const char *const english_messages[] = {
     "  --encoding=E    write E, utf-8 or shift_jis (by default as the locale says)\n"
     "  -h, --help      print this and exit\n"
     "  -V, --version   print the version and the build, and exit\n"
-    "  --              end the options: what follows is the date\n",
+    "  --              end the options: what follows is the date\n"
+    "\0"
     // version_edition
-    "almanac edition: national holidays, the 24 solar terms, the true full moon",
+    "almanac edition: national holidays, the 24 solar terms, the true full moon"
+    "\0"
     // version_table
-    "old calendar: %1 to %2, computed from the Sun and the Moon",
+    "old calendar: %1 to %2, computed from the Sun and the Moon"
+    "\0"
     // version_output
-    "output: %1",
+    "output: %1"
+    "\0"
     // see_help
-    " (see nanoka --help)",
+    " (see nanoka --help)"
+    "\0"
     // cut
-    "(cut, %1 bytes)",
+    "(cut, %1 bytes)"
+    "\0"
     // one_view
-    "one view at most (-n, -m, -3, -y); not also %1",
+    "one view at most (-n, -m, -3, -y); not also %1"
+    "\0"
     // days_range
-    "the number of days must be from 1 to 3652059: %1",
+    "the number of days must be from 1 to 3652059: %1"
+    "\0"
     // color_value
-    "--color takes auto, always or never, not %1",
+    "--color takes auto, always or never, not %1"
+    "\0"
     // format_value
-    "--format takes text, csv, json or ics, not %1",
+    "--format takes text, csv, json or ics, not %1"
+    "\0"
     // encoding_value
-    "--encoding takes utf-8 or shift_jis, not %1",
+    "--encoding takes utf-8 or shift_jis, not %1"
+    "\0"
     // unknown_option
-    "unknown option %1",
+    "unknown option %1"
+    "\0"
     // extra_operand
-    "one date at most; extra operand %1",
+    "one date at most; extra operand %1"
+    "\0"
     // value_needed
-    "a value is needed after %1",
+    "a value is needed after %1"
+    "\0"
     // days_needed
-    "a number of days is needed after %1",
+    "a number of days is needed after %1"
+    "\0"
     // not_year
-    "not a year or a date, give YYYY or YYYY-MM-DD: %1",
+    "not a year or a date, give YYYY or YYYY-MM-DD: %1"
+    "\0"
     // not_month
-    "not a month or a date, give YYYY-MM or YYYY-MM-DD: %1",
+    "not a month or a date, give YYYY-MM or YYYY-MM-DD: %1"
+    "\0"
     // not_date
-    "not a date, give YYYY-MM-DD or YYYY/MM/DD: %1",
+    "not a date, give YYYY-MM-DD or YYYY/MM/DD: %1"
+    "\0"
     // year_range
-    "the year must be from 0001 to 9999: %1",
+    "the year must be from 0001 to 9999: %1"
+    "\0"
     // no_such_day
-    "no such day: %1",
+    "no such day: %1"
+    "\0"
     // views_not_built
-    "the month and year views are not in this version",
+    "the month and year views are not in this version"
+    "\0"
     // forms_not_built
-    "--format, --color and --kanshi are not in this version",
+    "--format, --color and --kanshi are not in this version"
+    "\0"
     // days_past_end
-    "%1 days from %2 run past 9999-12-31",
+    "%1 days from %2 run past 9999-12-31"
+    "\0"
     // cannot_read_clock
-    "cannot read the clock",
+    "cannot read the clock"
+    "\0"
     // cannot_convert_clock
-    "cannot convert the clock to local time",
+    "cannot convert the clock to local time"
+    "\0"
     // cannot_find_noon
-    "cannot find local noon of today",
+    "cannot find local noon of today"
+    "\0"
     // write_error
-    "write error",
-    // reason_no_space: strerror
-    nullptr,
-    // reason_io: strerror
-    nullptr,
-    // reason_bad_descriptor: strerror
-    nullptr,
-    // reason_overflow: strerror
-    nullptr,
-    // reason_invalid: strerror
-    nullptr,
-    // reason_not_implemented: strerror
-    nullptr,
-    // reason_broken_pipe: strerror
-    nullptr,
-    // reason_too_large: strerror
-    nullptr,
-};
-static_assert(sizeof english_messages / sizeof english_messages[0] == MESSAGE_COUNT, "an English text for each message");
+    "write error"
+    "\0"
+    // reason_no_space
+    "\0"
+    // reason_io
+    "\0"
+    // reason_bad_descriptor
+    "\0"
+    // reason_overflow
+    "\0"
+    // reason_invalid
+    "\0"
+    // reason_not_implemented
+    "\0"
+    // reason_broken_pipe
+    "\0"
+    // reason_too_large
+    "\0";
+static_assert(message_count(ENGLISH) == MESSAGE_COUNT, "an English text for each message");
 
-const char *const japanese_utf8_messages[] = {
+constexpr char JAPANESE_UTF8[] =
     // usage
     "使い方: nanoka [オプション]... [日付]\n"
     "今日から、または日付から七日間を、一日一行で表示します。旧暦とその六曜、\n"
@@ -102,78 +130,116 @@ const char *const japanese_utf8_messages[] = {
     "  --encoding=E    文字コード E (utf-8 か shift_jis) で出力 (既定はロケールに従う)\n"
     "  -h, --help      この説明を表示して終了\n"
     "  -V, --version   版とビルドを表示して終了\n"
-    "  --              オプションの終わり (後に続くのは日付)\n",
+    "  --              オプションの終わり (後に続くのは日付)\n"
+    "\0"
     // version_edition
-    "暦注版: 国民の祝日、二十四節気、真の満月",
+    "暦注版: 国民の祝日、二十四節気、真の満月"
+    "\0"
     // version_table
-    "旧暦: %1 年から %2 年まで、太陽と月の運行から計算",
+    "旧暦: %1 年から %2 年まで、太陽と月の運行から計算"
+    "\0"
     // version_output
-    "出力: %1",
+    "出力: %1"
+    "\0"
     // see_help
-    " (nanoka --help を参照)",
+    " (nanoka --help を参照)"
+    "\0"
     // cut
-    "(%1 バイトのうち先頭のみ)",
+    "(%1 バイトのうち先頭のみ)"
+    "\0"
     // one_view
-    "表示は一つだけです (-n, -m, -3, -y): %1 は重ねられません",
+    "表示は一つだけです (-n, -m, -3, -y): %1 は重ねられません"
+    "\0"
     // days_range
-    "日数は 1 から 3652059 までです: %1",
+    "日数は 1 から 3652059 までです: %1"
+    "\0"
     // color_value
-    "--color に指定できるのは auto, always, never です: %1",
+    "--color に指定できるのは auto, always, never です: %1"
+    "\0"
     // format_value
-    "--format に指定できるのは text, csv, json, ics です: %1",
+    "--format に指定できるのは text, csv, json, ics です: %1"
+    "\0"
     // encoding_value
-    "--encoding に指定できるのは utf-8, shift_jis です: %1",
+    "--encoding に指定できるのは utf-8, shift_jis です: %1"
+    "\0"
     // unknown_option
-    "知らないオプションです: %1",
+    "知らないオプションです: %1"
+    "\0"
     // extra_operand
-    "日付は一つだけです。余分な引数: %1",
+    "日付は一つだけです。余分な引数: %1"
+    "\0"
     // value_needed
-    "%1 の後に値が必要です",
+    "%1 の後に値が必要です"
+    "\0"
     // days_needed
-    "%1 の後に日数が必要です",
+    "%1 の後に日数が必要です"
+    "\0"
     // not_year
-    "年でも日付でもありません。YYYY か YYYY-MM-DD で指定してください: %1",
+    "年でも日付でもありません。YYYY か YYYY-MM-DD で指定してください: %1"
+    "\0"
     // not_month
-    "月でも日付でもありません。YYYY-MM か YYYY-MM-DD で指定してください: %1",
+    "月でも日付でもありません。YYYY-MM か YYYY-MM-DD で指定してください: %1"
+    "\0"
     // not_date
-    "日付ではありません。YYYY-MM-DD か YYYY/MM/DD で指定してください: %1",
+    "日付ではありません。YYYY-MM-DD か YYYY/MM/DD で指定してください: %1"
+    "\0"
     // year_range
-    "年は 0001 から 9999 までです: %1",
+    "年は 0001 から 9999 までです: %1"
+    "\0"
     // no_such_day
-    "その日はありません: %1",
+    "その日はありません: %1"
+    "\0"
     // views_not_built
-    "月と年の表示はこの版にはありません",
+    "月と年の表示はこの版にはありません"
+    "\0"
     // forms_not_built
-    "--format, --color, --kanshi はこの版にはありません",
+    "--format, --color, --kanshi はこの版にはありません"
+    "\0"
     // days_past_end
-    "%2 から %1 日では 9999-12-31 を越えます",
+    "%2 から %1 日では 9999-12-31 を越えます"
+    "\0"
     // cannot_read_clock
-    "時計を読めません",
+    "時計を読めません"
+    "\0"
     // cannot_convert_clock
-    "時計の時刻を地方時に変換できません",
+    "時計の時刻を地方時に変換できません"
+    "\0"
     // cannot_find_noon
-    "今日の地方時の正午が見つかりません",
+    "今日の地方時の正午が見つかりません"
+    "\0"
     // write_error
-    "書き込みエラー",
+    "書き込みエラー"
+    "\0"
     // reason_no_space
-    "デバイスに空き領域がありません",
+    "デバイスに空き領域がありません"
+    "\0"
     // reason_io
-    "入出力エラーです",
+    "入出力エラーです"
+    "\0"
     // reason_bad_descriptor
-    "ファイル記述子が正しくありません",
+    "ファイル記述子が正しくありません"
+    "\0"
     // reason_overflow
-    "値が大きすぎます",
+    "値が大きすぎます"
+    "\0"
     // reason_invalid
-    "引数が正しくありません",
+    "引数が正しくありません"
+    "\0"
     // reason_not_implemented
-    "機能が実装されていません",
+    "機能が実装されていません"
+    "\0"
     // reason_broken_pipe
-    "パイプが切断されました",
+    "パイプが切断されました"
+    "\0"
     // reason_too_large
-    "ファイルが大きすぎます",
-};
-static_assert(sizeof japanese_utf8_messages / sizeof japanese_utf8_messages[0] == MESSAGE_COUNT,
-              "a Japanese text for each message");
+    "ファイルが大きすぎます"
+    "\0";
+static_assert(message_count(JAPANESE_UTF8) == MESSAGE_COUNT, "a Japanese text for each message");
+
+} // namespace
+
+const message_table english_messages = message_table_of(ENGLISH);
+const message_table japanese_utf8_messages = message_table_of(JAPANESE_UTF8);
 
 namespace {
 
@@ -193,43 +259,47 @@ constexpr reason_text JAPANESE_REASONS[] = {
     {EPIPE, MESSAGE_REASON_BROKEN_PIPE},      {EFBIG, MESSAGE_REASON_TOO_LARGE},
 };
 
-const char *const *texts_in_use = english_messages;
+const message_table *texts_in_use = &english_messages;
 
 const char *reason_in_use(int error)
 {
-    if (texts_in_use != english_messages) {
+    if (texts_in_use != &english_messages) {
         for (const reason_text &r : JAPANESE_REASONS) {
             if (r.error == error)
-                return texts_in_use[r.id];
+                return (*texts_in_use)[r.id];
         }
     }
     return std::strerror(error);
 }
 
-// platform/'s words, as the texts in use give them.
-platform_texts platform_words = english_platform_texts;
+// platform/'s words, as the texts in use give them (use_messages sets them).
+platform_texts platform_words{};
+text_encoding encoding_in_use = text_encoding::utf8;
 
 } // namespace
 
 void use_messages(bool japanese, text_encoding encoding)
 {
-    texts_in_use = !japanese                              ? english_messages
-                   : encoding == text_encoding::shift_jis ? japanese_sjis_messages
-                                                          : japanese_utf8_messages;
-    platform_words = {texts_in_use[MESSAGE_CANNOT_READ_CLOCK], texts_in_use[MESSAGE_CANNOT_CONVERT_CLOCK],
-                      texts_in_use[MESSAGE_CANNOT_FIND_NOON], texts_in_use[MESSAGE_WRITE_ERROR], reason_in_use};
+    texts_in_use = !japanese                              ? &english_messages
+                   : encoding == text_encoding::shift_jis ? &japanese_sjis_messages
+                                                          : &japanese_utf8_messages;
+    const message_table &t = *texts_in_use;
+    platform_words = {t[MESSAGE_CANNOT_READ_CLOCK], t[MESSAGE_CANNOT_CONVERT_CLOCK], t[MESSAGE_CANNOT_FIND_NOON],
+                      t[MESSAGE_WRITE_ERROR], reason_in_use};
     use_platform_texts(platform_words);
     console_code_page(encoding == text_encoding::shift_jis ? CODE_PAGE_SHIFT_JIS : CODE_PAGE_UTF8);
+    encoding_in_use = encoding;
 }
 
 void use_message_encoding(text_encoding encoding)
 {
-    use_messages(texts_in_use != english_messages, encoding);
+    if (encoding != encoding_in_use)
+        use_messages(texts_in_use != &english_messages, encoding);
 }
 
 const char *message_text(message_id id)
 {
-    return texts_in_use[id];
+    return (*texts_in_use)[id];
 }
 
 char *fill_message(char *out, std::size_t size, const char *text, std::initializer_list<const char *> words)

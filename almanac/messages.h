@@ -70,12 +70,50 @@ char *fill_message(char *out, std::size_t size, const char *text, std::initializ
 // nanoka --help)" on standard error.
 void report_usage_error(message_id id, std::initializer_list<const char *> words);
 
-// The texts, MESSAGE_COUNT of each: English (null for a reason strerror
-// gives), and Japanese in UTF-8 and in Shift_JIS (messages_sjis.cpp), each
-// Shift_JIS text the twin of its UTF-8 one, which tests/encoding_test.cpp
-// checks through iconv.
-extern const char *const english_messages[];
-extern const char *const japanese_utf8_messages[];
-extern const char *const japanese_sjis_messages[];
+// A language's texts, all in one array, each ended by its NUL, and where
+// each starts: the program then needs no relocation per text when it loads.
+struct message_table {
+    const char *texts;
+    unsigned short at[MESSAGE_COUNT];
+
+    const char *operator[](int id) const { return texts + at[id]; }
+};
+
+// Needs every text, each ended by a "\0" of its own, in one literal.
+// Returns how many it holds, for a static_assert beside the table.
+template <std::size_t SIZE>
+constexpr int message_count(const char (&texts)[SIZE])
+{
+    int count = 0;
+    for (std::size_t i = 0; i + 1 < SIZE; ++i) {
+        if (texts[i] == '\0')
+            ++count;
+    }
+    return count;
+}
+
+// Needs the texts as message_count takes them. Returns them as a table.
+template <std::size_t SIZE>
+constexpr message_table message_table_of(const char (&texts)[SIZE])
+{
+    message_table table{texts, {}};
+    int count = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i + 1 < SIZE && count < MESSAGE_COUNT; ++i) {
+        if (texts[i] == '\0') {
+            table.at[count++] = static_cast<unsigned short>(start);
+            start = i + 1;
+        }
+    }
+    return table;
+}
+
+// The texts: English (empty for a reason, which strerror gives), and
+// Japanese in UTF-8 and in Shift_JIS (messages_sjis.cpp), each Shift_JIS
+// text the twin of its UTF-8 one, which tests/encoding_test.cpp checks
+// through iconv.
+extern const message_table english_messages;
+extern const message_table japanese_utf8_messages;
+extern const message_table japanese_sjis_messages;
 
 #endif

@@ -46,6 +46,30 @@ INSTANTIATE_TEST_SUITE_P(
                     locale_name_case{"ja_JP.@SJIS", UTF8}, locale_name_case{"", UTF8}),
     [](const testing::TestParamInfo<locale_name_case> &p) { return "case_" + std::to_string(p.index); });
 
+TEST(LocaleVariablesTest, AreReadFromTheEnvironment)
+{
+    char a[] = "PATH=/bin";
+    char b[] = "LANG=ja_JP.SJIS";
+    char c[] = "LC_ALL=";
+    char d[] = "LC_CTYPEX=C";
+    char e[] = "LC_CTYPE=C.UTF-8";
+    char f[] = "LANG=second";
+    char g[] = "LC_MESSAGES=ja";
+    char *environment[] = {a, b, c, d, e, f, g, nullptr};
+    const locale_variables v = locale_variables_of(environment);
+    EXPECT_STREQ(v.lang, "ja_JP.SJIS");
+    EXPECT_STREQ(v.lc_all, "");
+    EXPECT_STREQ(v.lc_ctype, "C.UTF-8");
+    EXPECT_STREQ(v.lc_messages, "ja");
+    char *empty[] = {a, nullptr};
+    const locale_variables none = locale_variables_of(empty);
+    EXPECT_EQ(none.lc_all, nullptr);
+    EXPECT_EQ(none.lc_ctype, nullptr);
+    EXPECT_EQ(none.lc_messages, nullptr);
+    EXPECT_EQ(none.lang, nullptr);
+    EXPECT_EQ(locale_variables_of(nullptr).lang, nullptr);
+}
+
 TEST(FirstSetTest, SkipsUnsetAndEmptyVariables)
 {
     EXPECT_STREQ(first_set("a", "b", "c"), "a");
@@ -142,8 +166,7 @@ std::string to_cp932(const std::string &utf8)
 TEST(MessageTextTest, EveryShiftJisTextIsItsUtf8TwinConverted)
 {
     for (int i = 0; i < MESSAGE_COUNT; ++i) {
-        ASSERT_NE(japanese_utf8_messages[i], nullptr) << i;
-        ASSERT_NE(japanese_sjis_messages[i], nullptr) << i;
+        EXPECT_NE(japanese_utf8_messages[i][0], '\0') << i;
         EXPECT_EQ(std::string(japanese_sjis_messages[i]), to_cp932(japanese_utf8_messages[i]))
             << i << ": " << japanese_utf8_messages[i];
     }
@@ -154,11 +177,7 @@ TEST(MessageTextTest, EveryShiftJisTextIsItsUtf8TwinConverted)
 TEST(MessageTextTest, EveryEnglishTextIsAscii)
 {
     for (int i = 0; i < MESSAGE_COUNT; ++i) {
-        if (i >= MESSAGE_REASON_NO_SPACE) {
-            EXPECT_EQ(english_messages[i], nullptr) << i;
-            continue;
-        }
-        ASSERT_NE(english_messages[i], nullptr) << i;
+        EXPECT_EQ(english_messages[i][0] == '\0', i >= MESSAGE_REASON_NO_SPACE) << i;
         for (const char *p = english_messages[i]; *p != '\0'; ++p)
             EXPECT_TRUE(*p == '\n' || (*p >= ' ' && *p <= '~')) << i << ": " << english_messages[i];
     }
@@ -168,7 +187,7 @@ TEST(MessageTextTest, EveryEnglishTextIsAscii)
 TEST(MessageTextTest, EachLanguageHasTheSamePlaces)
 {
     for (int i = 0; i < MESSAGE_COUNT; ++i) {
-        if (english_messages[i] == nullptr)
+        if (english_messages[i][0] == '\0')
             continue;
         for (const char *place : {"%1", "%2"}) {
             const bool english = std::strstr(english_messages[i], place) != nullptr;
