@@ -6,41 +6,43 @@
 
 #include "build_config.h"
 #include "color.h"
+#include "console.h"
+#include "encoding.h"
 #include "local_days.h"
+#include "messages.h"
 #include "month.h"
 #include "options.h"
 #include "output.h"
 #include "text.h"
-#include "views.h"
 #include "week.h"
 
 namespace {
 
-const char USAGE[] =
-    "usage: nanoka [OPTION]... [DATE]\n"
-    "Prints seven days, from today or from DATE, each with the old calendar\n"
-    "(kyureki) and its rokuyo, the new and the full moon, the solar terms and\n"
-    "the national holidays of Japan.\n"
-    "  DATE            YYYY-MM-DD or YYYY/MM/DD, a local date of the years 0001 to 9999\n"
-    "  -n, --days=N    N days instead of seven (up to 9999-12-31)\n"
-    "  -m, --month     the month of DATE (or YYYY-MM) as a calendar grid\n"
-    "  -3              the month before, this one and the one after\n"
-    "  -y, --year      the twelve months of the year of DATE (or YYYY)\n"
-    "  --color[=WHEN]  Sundays and days off red, Saturdays blue, today reversed;\n"
-    "                  WHEN is auto (on a terminal, unless NO_COLOR or TERM=dumb),\n"
-    "                  always or never\n"
-    "  -h, --help      print this and exit\n"
-    "  -V, --version   print the version and the build, and exit\n"
-    "  --              end the options: what follows is the date\n";
+// Room for one line of --version, its words filled in.
+constexpr std::size_t MESSAGE_LINE_SIZE = 256;
+// Room for a number or a date as text.
+constexpr std::size_t NUMBER_TEXT_SIZE = 48;
 
 // Prints the version and the build on standard output.
 void print_version(const text_labels &text)
 {
+    char line[MESSAGE_LINE_SIZE];
+    char first[NUMBER_TEXT_SIZE];
+    char last[NUMBER_TEXT_SIZE];
+    std::snprintf(first, sizeof first, "%d", lunar_years.first);
+    std::snprintf(last, sizeof last, "%d", lunar_years.last);
     check_write(std::printf("nanoka %s\n", NANOKA_VERSION));
-    check_write(std::printf("almanac edition: national holidays, the 24 solar terms, the true full moon\n"));
-    check_write(std::printf("old calendar: %d to %d, computed from the Sun and the Moon\n", lunar_years.first,
-                            lunar_years.last));
-    check_write(std::printf("output: %s\n", text.encoding_name));
+    check_write(std::printf("%s\n", message_text(MESSAGE_VERSION_EDITION)));
+    check_write(std::printf("%s\n", fill_message(line, sizeof line, message_text(MESSAGE_VERSION_TABLE), {first, last})));
+    check_write(std::printf("%s\n", fill_message(line, sizeof line, message_text(MESSAGE_VERSION_OUTPUT),
+                                                 {text.encoding_name})));
+}
+
+// Needs the locale's variables. Returns what they and, on Windows, the
+// console and the system's code page say of the encoding.
+encoding_facts system_encoding_facts(const locale_variables &locale)
+{
+    return {locale.lc_all, locale.lc_ctype, locale.lang, console_output_code_page(), ansi_code_page()};
 }
 
 // Needs a month, three months or year view. Prints it for the date given
@@ -65,24 +67,31 @@ int print_month_view(const options &chosen, bool color, const text_labels &text)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char **argv, char **envp)
 {
+    // The encoding and the language of the output and the messages: the
+    // locale's (or the console's) until --encoding chooses another.
+    const locale_variables locale = locale_variables_of(envp);
+    const encoding_facts facts = system_encoding_facts(locale);
+    use_messages(messages_in_japanese(locale.lc_all, locale.lc_messages, locale.lang),
+                 choose_encoding(encoding_choice::from_locale, facts));
     options chosen;
     if (!parse_options(argc, argv, chosen))
         return EXIT_USAGE;
-    const text_labels &text = BUILD_OUTPUT_UTF8 ? utf8_text : sjis_text;
+    const text_encoding encoding = choose_encoding(chosen.encoding, facts);
+    use_message_encoding(encoding);
+    console_text_begin();
+    const text_labels &text = encoding == text_encoding::utf8 ? utf8_text : sjis_text;
     if (chosen.help) {
-        check_write(std::printf("%s", USAGE));
+        check_write(std::printf("%s", message_text(MESSAGE_USAGE)));
         return close_stdout(EXIT_SUCCESS);
     }
     if (chosen.version) {
         print_version(text);
         return close_stdout(EXIT_SUCCESS);
     }
-    if (chosen.form != output_form::text || chosen.kanshi || chosen.ics_daily ||
-        chosen.encoding != encoding_choice::from_locale) {
-        std::fprintf(stderr, "nanoka: --format, --encoding and --kanshi are not in this version "
-                             "(see nanoka --help)\n");
+    if (chosen.form != output_form::text || chosen.kanshi || chosen.ics_daily) {
+        report_usage_error(MESSAGE_FORMS_NOT_BUILT, {});
         return EXIT_USAGE;
     }
     // The environment is read only where it decides.
@@ -91,12 +100,15 @@ int main(int argc, char **argv)
                                     terminal ? std::getenv("TERM") : nullptr);
     if (chosen.view != view_kind::week && chosen.view != view_kind::days)
         return print_month_view(chosen, color, text);
-    // The days of -n end with 9999-12-31; the week keeps going as it always has.
+    // The days of -n end with 9999-12-31; a week goes on by the calendar.
     const int last_day = days_from_civil(9999, DECEMBER, 31);
     if (chosen.date_given && chosen.view == view_kind::days &&
         chosen.days > last_day - days_from_civil(chosen.date.year, chosen.date.month, chosen.date.day) + 1) {
-        std::fprintf(stderr, "nanoka: %d days from %04d-%02d-%02d run past 9999-12-31 (see nanoka --help)\n",
-                     chosen.days, chosen.date.year, chosen.date.month, chosen.date.day);
+        char days[NUMBER_TEXT_SIZE];
+        char from[NUMBER_TEXT_SIZE];
+        std::snprintf(days, sizeof days, "%d", chosen.days);
+        std::snprintf(from, sizeof from, "%04d-%02d-%02d", chosen.date.year, chosen.date.month, chosen.date.day);
+        report_usage_error(MESSAGE_DAYS_PAST_END, {days, from});
         return EXIT_USAGE;
     }
     local_day walk;

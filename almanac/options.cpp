@@ -7,6 +7,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "messages.h"
+
 namespace {
 
 constexpr int FIRST_DATE_YEAR = 1;
@@ -17,37 +19,47 @@ constexpr int MONTH_DAY_DIGITS = 2;
 constexpr std::size_t ECHO_LIMIT = 64;
 constexpr int DECIMAL = 10;
 
-// Needs a command-line argument. Prints it between quotes on standard error,
-// at most ECHO_LIMIT bytes of it, every byte outside printable ASCII and the
-// backslash as \xHH, so that no argument can drive the terminal or pass for
-// another.
-void echo_argument(const char *argument)
+// Room for an argument as a message shows it: ECHO_LIMIT bytes, each as
+// \xHH at most, the quotes, and the note of a cut.
+constexpr std::size_t ECHO_SIZE = ECHO_LIMIT * 4 + 256;
+
+// Needs a command-line argument and room for ECHO_SIZE bytes. Writes it
+// there between quotes, at most ECHO_LIMIT bytes of it, every byte outside
+// printable ASCII and the backslash as \xHH, so that no argument can drive
+// the terminal or pass for another; returns `out`.
+char *echo_argument(const char *argument, char *out)
 {
-    std::fputc('\'', stderr);
+    std::size_t at = 0;
+    out[at++] = '\'';
     std::size_t n = 0;
     const unsigned char *p = reinterpret_cast<const unsigned char *>(argument);
     for (; *p != '\0' && n < ECHO_LIMIT; ++p, ++n) {
         if (*p >= ' ' && *p <= '~' && *p != '\\')
-            std::fputc(*p, stderr);
+            out[at++] = static_cast<char>(*p);
         else
-            std::fprintf(stderr, "\\x%02X", static_cast<unsigned>(*p));
+            at += static_cast<std::size_t>(std::snprintf(out + at, ECHO_SIZE - at, "\\x%02X", static_cast<unsigned>(*p)));
     }
-    std::fputc('\'', stderr);
+    out[at++] = '\'';
+    out[at] = '\0';
     if (*p != '\0') {
         // The whole length, counted on from where the echo stopped.
         for (; *p != '\0'; ++p)
             ++n;
-        std::fprintf(stderr, " (cut, %zu bytes)", n);
+        char count[32];
+        std::snprintf(count, sizeof count, "%zu", n);
+        out[at++] = ' ';
+        fill_message(out + at, ECHO_SIZE - at, message_text(MESSAGE_CUT), {count});
     }
+    return out;
 }
 
-// Needs what is wrong and the argument it is wrong with. Prints
-// "nanoka: WHAT 'ARGUMENT' (see nanoka --help)" on one line.
-void usage_error(const char *what, const char *argument)
+// Needs what is wrong, a message with %1, and the argument it is wrong
+// with. Prints "nanoka: WHAT 'ARGUMENT' (see nanoka --help)" on one line,
+// in the language and encoding of the messages.
+void usage_error(message_id what, const char *argument)
 {
-    std::fprintf(stderr, "nanoka: %s ", what);
-    echo_argument(argument);
-    std::fprintf(stderr, " (see nanoka --help)\n");
+    char echo[ECHO_SIZE];
+    report_usage_error(what, {echo_argument(argument, echo)});
 }
 
 // Needs a text. True when it has the shape of a date: four digits, a
@@ -166,7 +178,7 @@ int word_index(const char *value, std::initializer_list<const char *> words)
 bool choose_view(options &chosen, view_kind view, const char *argument)
 {
     if (chosen.view != view_kind::week && chosen.view != view) {
-        usage_error("one view at most (-n, -m, -3, -y); not also", argument);
+        usage_error(MESSAGE_ONE_VIEW, argument);
         return false;
     }
     chosen.view = view;
@@ -179,7 +191,7 @@ bool apply_option(options &chosen, const char *name, const char *value, const ch
 {
     if (std::strcmp(name, "days") == 0 || std::strcmp(name, "n") == 0) {
         if (!parse_count(value, MAX_LISTED_DAYS, chosen.days)) {
-            usage_error("the number of days must be from 1 to 3652059:", value);
+            usage_error(MESSAGE_DAYS_RANGE, value);
             return false;
         }
         return choose_view(chosen, view_kind::days, argument);
@@ -193,7 +205,7 @@ bool apply_option(options &chosen, const char *name, const char *value, const ch
     if (std::strcmp(name, "color") == 0) {
         const int i = word_index(value, {"auto", "always", "never"});
         if (i < 0) {
-            usage_error("--color takes auto, always or never, not", value);
+            usage_error(MESSAGE_COLOR_VALUE, value);
             return false;
         }
         chosen.color = static_cast<color_mode>(i);
@@ -202,7 +214,7 @@ bool apply_option(options &chosen, const char *name, const char *value, const ch
     if (std::strcmp(name, "format") == 0) {
         const int i = word_index(value, {"text", "csv", "json", "ics"});
         if (i < 0) {
-            usage_error("--format takes text, csv, json or ics, not", value);
+            usage_error(MESSAGE_FORMAT_VALUE, value);
             return false;
         }
         chosen.form = static_cast<output_form>(i);
@@ -211,10 +223,12 @@ bool apply_option(options &chosen, const char *name, const char *value, const ch
     if (std::strcmp(name, "encoding") == 0) {
         const int i = word_index(value, {"utf-8", "shift_jis"});
         if (i < 0) {
-            usage_error("--encoding takes utf-8 or shift_jis, not", value);
+            usage_error(MESSAGE_ENCODING_VALUE, value);
             return false;
         }
         chosen.encoding = i == 0 ? encoding_choice::utf8 : encoding_choice::shift_jis;
+        // The messages after it are in that encoding, as the output is.
+        use_message_encoding(i == 0 ? text_encoding::utf8 : text_encoding::shift_jis);
         return true;
     }
     if (std::strcmp(name, "kanshi") == 0) {
@@ -225,7 +239,7 @@ bool apply_option(options &chosen, const char *name, const char *value, const ch
         chosen.ics_daily = true;
         return true;
     }
-    usage_error("unknown option", argument);
+    usage_error(MESSAGE_UNKNOWN_OPTION, argument);
     return false;
 }
 
@@ -239,7 +253,7 @@ bool parse_options(int argc, char **argv, options &chosen)
         const char *argument = argv[i];
         if (options_ended || argument[0] != '-' || argument[1] == '\0') {
             if (operand != nullptr) {
-                usage_error("one date at most; extra operand", argument);
+                usage_error(MESSAGE_EXTRA_OPERAND, argument);
                 return false;
             }
             operand = argument;
@@ -268,7 +282,7 @@ bool parse_options(int argc, char **argv, options &chosen)
                     found = &o;
             }
             if (found == nullptr || (!found->takes_value && equals != nullptr)) {
-                usage_error("unknown option", argument);
+                usage_error(MESSAGE_UNKNOWN_OPTION, argument);
                 return false;
             }
             const char *value = nullptr;
@@ -280,7 +294,7 @@ bool parse_options(int argc, char **argv, options &chosen)
                 } else if (i + 1 < argc) {
                     value = argv[++i];
                 } else {
-                    usage_error("a value is needed after", argument);
+                    usage_error(MESSAGE_VALUE_NEEDED, argument);
                     return false;
                 }
             }
@@ -293,7 +307,7 @@ bool parse_options(int argc, char **argv, options &chosen)
         if (argument[1] == 'n') {
             const char *value = argument[2] != '\0' ? argument + 2 : (i + 1 < argc ? argv[++i] : nullptr);
             if (value == nullptr) {
-                usage_error("a number of days is needed after", argument);
+                usage_error(MESSAGE_DAYS_NEEDED, argument);
                 return false;
             }
             if (!apply_option(chosen, "n", value, argument))
@@ -301,7 +315,7 @@ bool parse_options(int argc, char **argv, options &chosen)
             continue;
         }
         if (argument[2] != '\0' || std::strchr("m3y", argument[1]) == nullptr) {
-            usage_error("unknown option", argument);
+            usage_error(MESSAGE_UNKNOWN_OPTION, argument);
             return false;
         }
         const char name[] = {argument[1], '\0'};
@@ -323,18 +337,18 @@ bool parse_options(int argc, char **argv, options &chosen)
         return true;
     }
     if (!has_date_shape(operand)) {
-        usage_error(chosen.view == view_kind::year ? "not a year or a date, give YYYY or YYYY-MM-DD:"
-                    : month_view                   ? "not a month or a date, give YYYY-MM or YYYY-MM-DD:"
-                                                   : "not a date, give YYYY-MM-DD or YYYY/MM/DD:",
+        usage_error(chosen.view == view_kind::year ? MESSAGE_NOT_YEAR
+                    : month_view                   ? MESSAGE_NOT_MONTH
+                                                   : MESSAGE_NOT_DATE,
                     operand);
         return false;
     }
     if (digits_value(operand, YEAR_DIGITS) < FIRST_DATE_YEAR) {
-        usage_error("the year must be from 0001 to 9999:", operand);
+        usage_error(MESSAGE_YEAR_RANGE, operand);
         return false;
     }
     if (!parse_date(operand, chosen.date)) {
-        usage_error("no such day:", operand);
+        usage_error(MESSAGE_NO_SUCH_DAY, operand);
         return false;
     }
     chosen.date_given = true;

@@ -1,16 +1,20 @@
 # Names this build, for its packages, its manual pages and its Windows
 # README: NANOKA_PACKAGE_NAME, NANOKA_BUILD_NAME (the package name, and the
 # edition where there is one), NANOKA_ENCODING, NANOKA_TABLE_FIRST_YEAR and
-# NANOKA_TABLE_LAST_YEAR (the old calendar's years) and NANOKA_TABLE_YEARS.
+# NANOKA_TABLE_LAST_YEAR (the old calendar's years) and NANOKA_TABLE_YEARS,
+# and NANOKA_LISTING_UTF8 and NANOKA_LISTING_SJIS for the texts that tell a
+# listing build's one encoding (the almanac edition has both).
 # Needs NANOKA_UTF8, NANOKA_EXTENDED_TABLE and NANOKA_ALMANAC as the
 # configuration settled them. What the texts say is in their templates
 # (man/, cmake/README.txt.in), which nanoka_configure_text fills in, and,
 # for the Debian package's description, in packaging.cmake.
 #
-# Each build is a package of its own name: nanoka (the default build),
-# nanoka-extended or nanoka-almanac, followed by -utf8 for the UTF-8 build.
+# Each build is a package of its own name: nanoka (the default build) or
+# nanoka-extended, followed by -utf8 for the UTF-8 build, or nanoka-almanac.
 # A version number could not tell the builds apart, and apt would take any
-# of them for an upgrade of another.
+# of them for an upgrade of another. The almanac edition writes UTF-8 or
+# Shift_JIS as the locale says, whatever NANOKA_UTF8: one package, which
+# takes the place of the UTF-8 one it once had (nanoka-almanac-utf8).
 
 if(NANOKA_ALMANAC)
   set(NANOKA_PACKAGE_NAME nanoka-almanac)
@@ -19,11 +23,17 @@ elseif(NANOKA_EXTENDED_TABLE)
 else()
   set(NANOKA_PACKAGE_NAME nanoka)
 endif()
-if(NANOKA_UTF8)
+set(NANOKA_LISTING_UTF8 OFF)
+set(NANOKA_LISTING_SJIS OFF)
+if(NANOKA_ALMANAC)
+  set(NANOKA_ENCODING "UTF-8 or Shift_JIS")
+elseif(NANOKA_UTF8)
   string(APPEND NANOKA_PACKAGE_NAME -utf8)
   set(NANOKA_ENCODING UTF-8)
+  set(NANOKA_LISTING_UTF8 ON)
 else()
   set(NANOKA_ENCODING Shift_JIS)
+  set(NANOKA_LISTING_SJIS ON)
 endif()
 if(NANOKA_ALMANAC)
   set(NANOKA_BUILD_NAME "${NANOKA_PACKAGE_NAME}, the almanac edition")

@@ -155,17 +155,23 @@ the day's solar term (the 24 sekki), the national holiday or day off of Japan by
 name (1948 to 2100), and the new and the full moon by their true phases; a date on the \
 command line lists the week from that date.")
 endif()
-if(NANOKA_UTF8)
+if(NANOKA_ALMANAC)
+  string(APPEND description_text "\n\nThe output is UTF-8 or Shift_JIS (code page 932), as \
+the locale says (LC_ALL, LC_CTYPE, then LANG): a codeset of SJIS, Shift_JIS, CP932 or \
+WINDOWS-31J gives Shift_JIS, any other UTF-8; --encoding chooses one. The messages are \
+in Japanese where the locale of messages is Japanese.")
+elseif(NANOKA_UTF8)
   string(APPEND description_text "\n\nThe output is UTF-8.")
 else()
   string(APPEND description_text "\n\nThe output is Shift_JIS (code page 932), whatever \
 the terminal's encoding; on a UTF-8 terminal, pipe it through iconv.")
 endif()
 string(APPEND description_text "\n\nThe builds of nanoka replace one another: nanoka and \
-nanoka-utf8 (1990 to 2020), nanoka-extended and nanoka-extended-utf8 (1873 to 2100), \
-nanoka-almanac and nanoka-almanac-utf8 (the almanac edition, 1873 to 2100); those with utf8 \
-in their names write UTF-8, the others Shift_JIS. This one is ${NANOKA_BUILD_NAME}, for \
-${NANOKA_TABLE_YEARS} in ${NANOKA_ENCODING}.\n\nManual pages in English and Japanese.")
+nanoka-utf8 (1990 to 2020), nanoka-extended and nanoka-extended-utf8 (1873 to 2100), those \
+with utf8 in their names in UTF-8, the others in Shift_JIS; and nanoka-almanac (the almanac \
+edition, 1873 to 2100), which also replaces nanoka-almanac-utf8. This one is \
+${NANOKA_BUILD_NAME}, for ${NANOKA_TABLE_YEARS} in ${NANOKA_ENCODING}.\n\nManual pages in \
+English and Japanese.")
 # Lines within 79 columns, the most that Debian's tools (wrap-and-sort)
 # leave in a control file; lintian warns past 80.
 set(NANOKA_DEBIAN_DESCRIPTION_WIDTH 79)
@@ -183,11 +189,16 @@ else()
 endif()
 
 # Every build but the default one stands in for nanoka, and at most one of
-# them is installed at a time.
+# them is installed at a time. The almanac edition also stands in for its
+# UTF-8 package of before, which it replaces on upgrade.
 if(NOT NANOKA_PACKAGE_NAME STREQUAL PROJECT_NAME)
-  set(CPACK_DEBIAN_PACKAGE_PROVIDES ${PROJECT_NAME})
-  set(CPACK_DEBIAN_PACKAGE_CONFLICTS ${PROJECT_NAME})
-  set(CPACK_DEBIAN_PACKAGE_REPLACES ${PROJECT_NAME})
+  set(stands_in ${PROJECT_NAME})
+  if(NANOKA_ALMANAC)
+    string(APPEND stands_in ", ${PROJECT_NAME}-almanac-utf8")
+  endif()
+  set(CPACK_DEBIAN_PACKAGE_PROVIDES "${stands_in}")
+  set(CPACK_DEBIAN_PACKAGE_CONFLICTS "${stands_in}")
+  set(CPACK_DEBIAN_PACKAGE_REPLACES "${stands_in}")
 endif()
 # The staging copy's directories do not take the umask of whoever packs.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -4,9 +4,9 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
-#include <cstring>
 #include <limits>
+
+#include "report.h"
 
 namespace {
 
@@ -19,10 +19,11 @@ constexpr int TM_YEAR_BASE = 1900;
 // moves its clock by at most a day and a few hours at once.
 constexpr std::time_t SEARCH_SECONDS = 3 * SECONDS_PER_DAY;
 
-// Prints "nanoka: `what`: " and the reason errno gives; returns -1.
+// Needs the words of a failure. Prints them and the reason errno gives;
+// returns -1.
 int clock_error(const char *what)
 {
-    std::fprintf(stderr, "nanoka: %s: %s\n", what, std::strerror(errno));
+    report_failure(what, errno);
     return -1;
 }
 
@@ -132,10 +133,10 @@ int local_today(local_day &day)
     errno = 0;
     const std::time_t now = std::time(nullptr);
     if (now == static_cast<std::time_t>(-1) && errno != 0)
-        return clock_error("cannot read the clock");
+        return clock_error(platform_text().cannot_read_clock);
     local_reading reading;
     if (!read_local(now, reading))
-        return clock_error("cannot convert the clock to local time");
+        return clock_error(platform_text().cannot_convert_clock);
     day.date = reading.date;
     day.wday = reading.wday;
     day.by_calendar = false;
@@ -152,7 +153,7 @@ int local_today(local_day &day)
     }
     std::time_t noon;
     if (!mktime_noon(day.date, noon))
-        return clock_error("cannot find local noon of today");
+        return clock_error(platform_text().cannot_find_noon);
     // Where the clocks skip noon of today, any instant of today serves.
     day.instant = read_local(noon, at_noon) && at_noon.date == day.date ? noon : now;
     return 0;
@@ -193,7 +194,7 @@ int next_local_day(local_day &day, bool calendar_fallback)
         // The last date an int year holds has no next.
         if (day.date.year == INT_MAX && day.date.month == DECEMBER && day.date.day == month_length(INT_MAX, DECEMBER)) {
             errno = EOVERFLOW;
-            return clock_error("cannot convert the clock to local time");
+            return clock_error(platform_text().cannot_convert_clock);
         }
         const civil next = next_date(day.date);
         local_reading reading;
@@ -215,7 +216,7 @@ int next_local_day(local_day &day, bool calendar_fallback)
             return 0;
         }
         if (!calendar_fallback)
-            return clock_error("cannot convert the clock to local time");
+            return clock_error(platform_text().cannot_convert_clock);
         day.by_calendar = true;
     }
     day.date = next_date(day.date);

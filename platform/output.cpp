@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+
+#include "console.h"
+#include "report.h"
 
 namespace {
 
@@ -35,11 +37,14 @@ int close_stdout(int status)
         write_failed = true;
         write_errno = errno;
     }
+    // A console's writer has its own failures to tell.
+    const int console_error = console_text_end();
+    if (console_error != 0 && !write_failed) {
+        write_failed = true;
+        write_errno = console_error;
+    }
     if (!write_failed)
         return status;
-    if (write_errno != 0)
-        std::fprintf(stderr, "nanoka: write error: %s\n", std::strerror(write_errno));
-    else
-        std::fprintf(stderr, "nanoka: write error\n");
+    report_failure(platform_text().write_error, write_errno);
     return EXIT_FAILURE;
 }

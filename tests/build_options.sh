@@ -2,10 +2,12 @@
 # Reads the options the build was configured with and sets what the build
 # must call itself and say about itself:
 #
-#   build_package      its package name (nanoka, nanoka-extended-utf8, ...)
+#   build_package      its package name (nanoka, nanoka-extended-utf8, ...,
+#                      nanoka-almanac)
 #   build_first_year   first and last year of its old-calendar table
 #   build_last_year
-#   build_encoding     Shift_JIS or UTF-8
+#   build_encoding     Shift_JIS or UTF-8; "UTF-8 or Shift_JIS" for the
+#                      almanac edition, which writes what the locale says
 #   build_almanac      true for the almanac edition, else false
 #
 #   . tests/build_options.sh BUILD_DIR
@@ -37,7 +39,9 @@ else
   build_first_year=1873
   build_last_year=2100
 fi
-if cache_option_on "$1" NANOKA_UTF8; then
+if $build_almanac; then
+  build_encoding="UTF-8 or Shift_JIS"
+elif cache_option_on "$1" NANOKA_UTF8; then
   build_package+=-utf8
   build_encoding=UTF-8
 else

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a build with cpack and checks it: its name
 # and fields, which name the build its options make (table years, encoding,
-# edition) and stand in for nanoka in every build but the default one; its
+# edition) and stand in for nanoka in every build but the default one (the
+# almanac edition also for nanoka-almanac-utf8, which it replaces); its
 # description, filled to one width; the exact files it installs, all dated
 # at the release; a stripped program that prints the same week as the
 # build's; the gzipped manual pages and changelog, the copyright file, and
@@ -33,8 +34,10 @@ trap 'rm -rf "$work"' EXIT
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = "$package" ] || fail "Package is '$(field Package)', not $package"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
-# The builds exclude one another: each but nanoka itself stands in for it.
+# The builds exclude one another: each but nanoka itself stands in for it;
+# the almanac edition for its UTF-8 package of before too.
 if [ "$package" = nanoka ]; then stands_in=""; else stands_in=nanoka; fi
+if $build_almanac; then stands_in="nanoka, nanoka-almanac-utf8"; fi
 for relation in Provides Conflicts Replaces; do
   [ "$(field "$relation")" = "$stands_in" ] ||
     fail "$relation is '$(field "$relation")', not '$stands_in'"
@@ -94,6 +97,18 @@ week "$program" >"$work/packaged" || fail "the packaged nanoka failed"
 week "$build/nanoka" >"$work/built"
 [ "$(wc -l <"$work/packaged")" -eq 7 ] || fail "the packaged nanoka did not print seven lines"
 cmp -s "$work/packaged" "$work/built" || fail "the packaged nanoka prints another week than the build's"
+if $build_almanac; then
+  # The almanac edition in each encoding it writes, as the locale names it.
+  week_in() { env LC_ALL="$1" TZ=JST-9 faketime '1990-06-20 10:00:00' "$2"; }
+  for locale in C.UTF-8 ja_JP.SJIS; do
+    week_in "$locale" "$program" >"$work/packaged" || fail "the packaged nanoka failed under $locale"
+    week_in "$locale" "$build/nanoka" >"$work/built"
+    cmp -s "$work/packaged" "$work/built" || fail "the packaged nanoka prints another week than the build's under $locale"
+  done
+  week_in ja_JP.SJIS "$program" | iconv -f CP932 -t UTF-8 | grep -q '旧暦' ||
+    fail "the packaged nanoka does not write Shift_JIS under ja_JP.SJIS"
+  week_in C.UTF-8 "$program" | grep -q '旧暦' || fail "the packaged nanoka does not write UTF-8 under C.UTF-8"
+fi
 
 doc=$root/usr/share/doc/$package
 for page in man/nanoka.1 man/ja/nanoka.1; do

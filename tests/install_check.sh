@@ -63,7 +63,11 @@ says "English page" "$text" "$method"
 says "English page" "$text" "/usr/share/doc/$build_package/copyright"
 ja_text=$(page_text "$ja_page")
 only "Japanese page" "$ja_text" '[0-9]+ 年 1 月 1 日から [0-9]+ 年 12 月 31 日まで' "$first 年 1 月 1 日から $last 年 12 月 31 日まで"
-says "Japanese page" "$ja_text" "このビルドの出力は $build_encoding です。"
+if $build_almanac; then
+  says "Japanese page" "$ja_text" "出力の文字コードは UTF-8 か Shift_JIS で、ロケールが決めます"
+else
+  says "Japanese page" "$ja_text" "このビルドの出力は $build_encoding です。"
+fi
 says "Japanese page" "$ja_text" "$ja_method"
 ! grep -qF -- "$ja_other" <<<"$ja_text" || fail "Japanese page says '$ja_other'"
 says "Japanese page" "$ja_text" "/usr/share/doc/$build_package/copyright"
@@ -74,7 +78,7 @@ done
 # other builds' pages, that they take no arguments and mark lunar days 1
 # and 15.
 if $build_almanac; then
-  synopsis="nanoka [-h|--help] [-V|--version] [--] [DATE]"
+  synopsis="nanoka [-h|--help] [-V|--version] [--encoding=E] [--] [DATE]"
   for phrase in "This is the almanac edition" "$synopsis" "the astronomical full moon" \
     "2 The command line could not be read" "2026/12/22(火) - 旧暦11/14(赤口) 冬至"; do
     says "English page" "$text" "$phrase"
@@ -97,7 +101,22 @@ fi
 # Only a Shift_JIS page pipes its examples through iconv.
 windows="On the console of a Japanese Windows system (code page 932) the output shows as it is, with no conversion"
 ja_windows="日本語版 Windows のコンソール (コードページ 932) では変換なしでそのまま表示されます"
-if [ "$build_encoding" = Shift_JIS ]; then
+if $build_almanac; then
+  # The almanac edition: the encoding from the locale or --encoding, and
+  # wide characters on a Windows console, whose code page stays.
+  for phrase in "is SJIS, Shift_JIS, CP932 or WINDOWS-31J" "LC_ALL, LC_CTYPE, LANG" "LC_ALL, LC_MESSAGES, LANG" \
+    "--encoding=shift_jis 2026-12-20" "whatever the console's code page" "ANSI code page is 932"; do
+    says "English page" "$text" "$phrase"
+  done
+  for phrase in "SJIS, Shift_JIS, CP932, WINDOWS-31J" "LC_ALL, LC_MESSAGES, LANG" "コンソールのコードページによらず" \
+    "--encoding=shift_jis 2026-12-20"; do
+    says "Japanese page" "$ja_text" "$phrase"
+  done
+  for t in "$text" "$ja_text"; do
+    ! grep -qF -- "chcp" <<<"$t" || fail "a manual page of the almanac edition says to run chcp"
+    ! grep -qF -- "iconv -f CP932" <<<"$t" || fail "a manual page of the almanac edition converts its output from CP932"
+  done
+elif [ "$build_encoding" = Shift_JIS ]; then
   says "English page" "$text" "$windows"
   says "Japanese page" "$ja_text" "$ja_windows"
   says "English page" "$text" "TZ=JST-9 nanoka | iconv -f CP932 -t UTF-8"

@@ -70,11 +70,19 @@ std::string clock_last_year;
 std::vector<std::string> extra_environment;
 
 // Runs nanoka with TZ set to `tz`, its clock reading `clock` (seconds since
-// the epoch, "fail", or empty for the real clock) and the arguments `args`.
+// the epoch, "fail", or empty for the real clock), the arguments `args` and
+// the variables `extra_env` ("NAME=VALUE") besides.
 run_result run_nanoka(const std::string &tz, const std::string &clock, stdout_to where = stdout_to::pipe,
-                      const std::vector<std::string> &args = {})
+                      const std::vector<std::string> &args = {}, const std::vector<std::string> &extra_env = {})
 {
     std::vector<std::string> env = {"TZ=" + tz, std::string("LD_PRELOAD=") + PRELOAD_LIBRARIES};
+#ifdef TESTING_ALMANAC
+    // The almanac edition writes what the locale says: the tests run it in
+    // the build's encoding, unless a test gives the variables itself.
+    if (extra_env.empty())
+        env.push_back(NANOKA_BUILD_UTF8 ? "LC_CTYPE=C.UTF-8" : "LC_CTYPE=ja_JP.SJIS");
+#endif
+    env.insert(env.end(), extra_env.begin(), extra_env.end());
     if (!clock.empty())
         env.push_back("NANOKA_TEST_CLOCK=" + clock);
     if (where == stdout_to::unbuffered_full_device)
@@ -1134,6 +1142,253 @@ TEST(HelpAndVersionTest, ReportAWriteError)
         EXPECT_EQ(run.err, message("write error", ENOSPC)) << option;
     }
 }
+
+// The encoding and the language from the locale's variables, and
+// --encoding, end to end.
+// Needs text in encoding `from`. Returns it in encoding `to`, through iconv;
+// a failure when iconv cannot convert it.
+std::string convert(const std::string &text, const char *from, const char *to)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        ADD_FAILURE() << "iconv_open: " << std::strerror(errno);
+        return {};
+    }
+    std::string in = text;
+    std::string out(in.size() * 3 + 1, '\0');
+    char *in_ptr = &in[0];
+    char *out_ptr = &out[0];
+    std::size_t in_left = in.size();
+    std::size_t out_left = out.size();
+    if (iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<std::size_t>(-1))
+        ADD_FAILURE() << "cannot convert from " << from << " at byte " << (in.size() - in_left);
+    iconv_close(cd);
+    out.resize(out.size() - out_left);
+    return out;
+}
+
+std::string utf8_to_sjis(const std::string &text)
+{
+    return convert(text, "UTF-8", "CP932");
+}
+
+struct locale_case {
+    std::vector<std::string> env;  // the locale's variables, as set
+    std::vector<std::string> args; // before the date
+    bool shift_jis;                // whether the week comes in Shift_JIS
+};
+
+class LocaleEncodingTest : public testing::TestWithParam<locale_case> {};
+
+// A week whose lines hold a new moon, a solar term and a holiday, in the
+// encoding the locale or --encoding names, byte for byte.
+TEST_P(LocaleEncodingTest, WritesTheEncodingTheLocaleNames)
+{
+    const locale_case &c = GetParam();
+    std::vector<std::string> args = c.args;
+    args.push_back("2026-03-16");
+    std::string week;
+    for (const std::string &line : expected_week({2026, 3, 16}))
+        week += line + "\n";
+    std::vector<std::string> env = c.env;
+    // A variable of no locale, so that the run never takes the build's default.
+    env.push_back("NANOKA_TEST_LOCALE_GIVEN=1");
+    const run_result run = run_nanoka(JST, jst_clock({2026, 12, 20}, 10 * 3600), stdout_to::pipe, args, env);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, c.shift_jis ? utf8_to_sjis(week) : week);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LocaleEncodingTest,
+    testing::Values(locale_case{{}, {}, false}, locale_case{{"LANG=C"}, {}, false},
+                    locale_case{{"LANG=C.UTF-8"}, {}, false}, locale_case{{"LANG=ja_JP.UTF-8"}, {}, false},
+                    locale_case{{"LANG=ja_JP.SJIS"}, {}, true}, locale_case{{"LANG=ja_JP.eucJP"}, {}, false},
+                    locale_case{{"LANG=ja_JP.Shift_JIS"}, {}, true}, locale_case{{"LANG=ja_JP.cp932"}, {}, true},
+                    locale_case{{"LANG=ja_JP.Windows-31J"}, {}, true},
+                    locale_case{{"LC_CTYPE=ja_JP.sjis@cjknarrow"}, {}, true},
+                    locale_case{{"LANG=ja_JP.SJIS2004"}, {}, false}, locale_case{{"LANG=SJIS"}, {}, false},
+                    // LC_ALL over LC_CTYPE over LANG; an empty one does not count.
+                    locale_case{{"LC_ALL=ja_JP.UTF-8", "LANG=ja_JP.SJIS"}, {}, false},
+                    locale_case{{"LC_ALL=C", "LC_CTYPE=ja_JP.SJIS"}, {}, false},
+                    locale_case{{"LC_CTYPE=ja_JP.SJIS", "LANG=C.UTF-8"}, {}, true},
+                    locale_case{{"LC_ALL=", "LC_CTYPE=", "LANG=ja_JP.SJIS"}, {}, true},
+                    locale_case{{"LC_MESSAGES=ja_JP.SJIS"}, {}, false},
+                    // --encoding over any locale.
+                    locale_case{{"LANG=ja_JP.SJIS"}, {"--encoding=utf-8"}, false},
+                    locale_case{{"LC_ALL=C.UTF-8"}, {"--encoding=shift_jis"}, true},
+                    locale_case{{}, {"--encoding", "shift_jis"}, true}),
+    [](const testing::TestParamInfo<locale_case> &p) { return "case_" + std::to_string(p.index); });
+
+struct message_language_case {
+    const char *what;
+    std::vector<std::string> args;
+    std::string clock;
+    stdout_to where;
+    int status;
+    std::string english;
+    std::string japanese; // in UTF-8
+};
+
+class MessageLanguageTest : public testing::TestWithParam<message_language_case> {};
+
+// Each message in English and in Japanese (in UTF-8 and in Shift_JIS), as
+// LANG says, with its exit status.
+TEST_P(MessageLanguageTest, SpeaksTheLanguageOfTheLocale)
+{
+    const message_language_case &c = GetParam();
+    const std::vector<std::pair<std::string, std::string>> runs = {
+        {"LANG=C.UTF-8", c.english},
+        {"LANG=en_US.UTF-8", c.english},
+        {"LANG=ja_JP.UTF-8", c.japanese},
+        {"LANG=ja_JP.SJIS", utf8_to_sjis(c.japanese)},
+    };
+    for (const auto &r : runs) {
+        const run_result run = run_nanoka("UTC0", c.clock, c.where, c.args, {r.first});
+        EXPECT_EQ(run.status, c.status) << c.what << ", " << r.first;
+        EXPECT_EQ(run.err, r.second) << c.what << ", " << r.first;
+        EXPECT_EQ(run.out, "") << c.what << ", " << r.first;
+    }
+}
+
+const std::string SOME_CLOCK = std::to_string(utc({2026, 12, 20}, 1, 0));
+const std::string LONG_ARGUMENT(100, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, MessageLanguageTest,
+    testing::Values(
+        message_language_case{"one view", {"-n", "3", "-m"}, SOME_CLOCK, stdout_to::pipe, 2,
+                              "nanoka: one view at most (-n, -m, -3, -y); not also '-m' (see nanoka --help)\n",
+                              "nanoka: 表示は一つだけです (-n, -m, -3, -y): '-m' は重ねられません (nanoka --help を参照)\n"},
+        message_language_case{"days out of range", {"-n", "0"}, SOME_CLOCK, stdout_to::pipe, 2,
+                              "nanoka: the number of days must be from 1 to 3652059: '0' (see nanoka --help)\n",
+                              "nanoka: 日数は 1 から 3652059 までです: '0' (nanoka --help を参照)\n"},
+        message_language_case{"color", {"--color=pink"}, SOME_CLOCK, stdout_to::pipe, 2,
+                              "nanoka: --color takes auto, always or never, not 'pink' (see nanoka --help)\n",
+                              "nanoka: --color に指定できるのは auto, always, never です: 'pink' (nanoka --help を参照)\n"},
+        message_language_case{"format", {"--format=xml"}, SOME_CLOCK, stdout_to::pipe, 2,
+                              "nanoka: --format takes text, csv, json or ics, not 'xml' (see nanoka --help)\n",
+                              "nanoka: --format に指定できるのは text, csv, json, ics です: 'xml' (nanoka --help を参照)\n"},
+        message_language_case{"encoding", {"--encoding=euc-jp"}, SOME_CLOCK, stdout_to::pipe, 2,
+                              "nanoka: --encoding takes utf-8 or shift_jis, not 'euc-jp' (see nanoka --help)\n",
+                              "nanoka: --encoding に指定できるのは utf-8, shift_jis です: 'euc-jp' (nanoka --help を参照)\n"},
+        message_language_case{"unknown option", {"--bogus"}, SOME_CLOCK, stdout_to::pipe, 2,
+                              "nanoka: unknown option '--bogus' (see nanoka --help)\n",
+                              "nanoka: 知らないオプションです: '--bogus' (nanoka --help を参照)\n"},
+        message_language_case{"extra operand", {"2025-01-01", "2025-01-02"}, SOME_CLOCK, stdout_to::pipe, 2,
+                              "nanoka: one date at most; extra operand '2025-01-02' (see nanoka --help)\n",
+                              "nanoka: 日付は一つだけです。余分な引数: '2025-01-02' (nanoka --help を参照)\n"},
+        message_language_case{"value needed", {"--format"}, SOME_CLOCK, stdout_to::pipe, 2,
+                              "nanoka: a value is needed after '--format' (see nanoka --help)\n",
+                              "nanoka: '--format' の後に値が必要です (nanoka --help を参照)\n"},
+        message_language_case{"days needed", {"-n"}, SOME_CLOCK, stdout_to::pipe, 2,
+                              "nanoka: a number of days is needed after '-n' (see nanoka --help)\n",
+                              "nanoka: '-n' の後に日数が必要です (nanoka --help を参照)\n"},
+        message_language_case{"not a year", {"-y", "20x6"}, SOME_CLOCK, stdout_to::pipe, 2,
+                              "nanoka: not a year or a date, give YYYY or YYYY-MM-DD: '20x6' (see nanoka --help)\n",
+                              "nanoka: 年でも日付でもありません。YYYY か YYYY-MM-DD で指定してください: '20x6' "
+                              "(nanoka --help を参照)\n"},
+        message_language_case{"not a month", {"-m", "2026-1"}, SOME_CLOCK, stdout_to::pipe, 2,
+                              "nanoka: not a month or a date, give YYYY-MM or YYYY-MM-DD: '2026-1' (see nanoka --help)\n",
+                              "nanoka: 月でも日付でもありません。YYYY-MM か YYYY-MM-DD で指定してください: '2026-1' "
+                              "(nanoka --help を参照)\n"},
+        message_language_case{"not a date, cut", {LONG_ARGUMENT}, SOME_CLOCK, stdout_to::pipe, 2,
+                              "nanoka: not a date, give YYYY-MM-DD or YYYY/MM/DD: '" + std::string(64, 'x') +
+                                  "' (cut, 100 bytes) (see nanoka --help)\n",
+                              "nanoka: 日付ではありません。YYYY-MM-DD か YYYY/MM/DD で指定してください: '" +
+                                  std::string(64, 'x') + "' (100 バイトのうち先頭のみ) (nanoka --help を参照)\n"},
+        message_language_case{"year 0", {"0000-01-01"}, SOME_CLOCK, stdout_to::pipe, 2,
+                              "nanoka: the year must be from 0001 to 9999: '0000-01-01' (see nanoka --help)\n",
+                              "nanoka: 年は 0001 から 9999 までです: '0000-01-01' (nanoka --help を参照)\n"},
+        message_language_case{"no such day", {"2025-02-30"}, SOME_CLOCK, stdout_to::pipe, 2,
+                              "nanoka: no such day: '2025-02-30' (see nanoka --help)\n",
+                              "nanoka: その日はありません: '2025-02-30' (nanoka --help を参照)\n"},
+        message_language_case{"a form not built", {"--kanshi"}, SOME_CLOCK, stdout_to::pipe, 2,
+                              "nanoka: --format, --color and --kanshi are not in this version (see nanoka --help)\n",
+                              "nanoka: --format, --color, --kanshi はこの版にはありません (nanoka --help を参照)\n"},
+        message_language_case{"days past 9999", {"-n", "5", "9999-12-30"}, SOME_CLOCK, stdout_to::pipe, 2,
+                              "nanoka: 5 days from 9999-12-30 run past 9999-12-31 (see nanoka --help)\n",
+                              "nanoka: 9999-12-30 から 5 日では 9999-12-31 を越えます (nanoka --help を参照)\n"},
+        message_language_case{"clock that fails", {}, "fail", stdout_to::pipe, 1,
+                              message("cannot read the clock", ENOSYS),
+                              "nanoka: 時計を読めません: 機能が実装されていません\n"},
+        message_language_case{"clock beyond any local time", {}, "100000000000000000", stdout_to::pipe, 1,
+                              message("cannot convert the clock to local time", EOVERFLOW),
+                              "nanoka: 時計の時刻を地方時に変換できません: 値が大きすぎます\n"},
+        message_language_case{"full device", {}, SOME_CLOCK, stdout_to::full_device, 1,
+                              message("write error", ENOSPC),
+                              "nanoka: 書き込みエラー: デバイスに空き領域がありません\n"},
+        message_language_case{"closed standard output", {"--version"}, SOME_CLOCK, stdout_to::closed, 1,
+                              message("write error", EBADF),
+                              "nanoka: 書き込みエラー: ファイル記述子が正しくありません\n"}),
+    [](const testing::TestParamInfo<message_language_case> &p) { return test_name(p.param.what); });
+
+// LC_ALL, then LC_MESSAGES, then LANG: the first set and not empty gives
+// the language; LC_CTYPE does not.
+TEST(MessageLanguageTest, FollowsTheVariablesInTheirOrder)
+{
+    const std::string japanese = "nanoka: 知らないオプションです: '-x' (nanoka --help を参照)\n";
+    const std::string english = "nanoka: unknown option '-x' (see nanoka --help)\n";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"LC_MESSAGES=ja_JP.UTF-8", "LANG=C"}, japanese},
+        {{"LC_ALL=C.UTF-8", "LC_MESSAGES=ja_JP.UTF-8"}, english},
+        {{"LC_ALL=ja_JP.UTF-8", "LANG=C"}, japanese},
+        {{"LC_ALL=", "LC_MESSAGES=", "LANG=ja_JP.UTF-8"}, japanese},
+        {{"LC_MESSAGES=C", "LANG=ja_JP.UTF-8"}, english},
+        {{"LC_CTYPE=ja_JP.UTF-8"}, english},
+        {{"LANG=ja"}, japanese},
+        {{"LANG=en_JP.UTF-8"}, english},
+        {{"NANOKA_TEST_LOCALE_GIVEN=1"}, english},
+    };
+    for (const auto &c : cases) {
+        const run_result run = run_nanoka(JST, SOME_CLOCK, stdout_to::pipe, {"-x"}, c.first);
+        EXPECT_EQ(run.status, 2) << c.first[0];
+        EXPECT_EQ(run.err, c.second) << c.first[0];
+    }
+}
+
+// An --encoding read before the fault is the messages' encoding too; one
+// after it was never read.
+TEST(MessageLanguageTest, TakesAnEncodingGivenBeforeTheFault)
+{
+    const std::string message = "nanoka: 知らないオプションです: '-x' (nanoka --help を参照)\n";
+    const std::vector<std::string> utf8 = {"LANG=ja_JP.UTF-8"};
+    EXPECT_EQ(run_nanoka(JST, SOME_CLOCK, stdout_to::pipe, {"--encoding=shift_jis", "-x"}, utf8).err,
+              utf8_to_sjis(message));
+    EXPECT_EQ(run_nanoka(JST, SOME_CLOCK, stdout_to::pipe, {"-x", "--encoding=shift_jis"}, utf8).err, message);
+    EXPECT_EQ(run_nanoka(JST, SOME_CLOCK, stdout_to::pipe, {"--encoding=utf-8", "-x"}, {"LANG=ja_JP.SJIS"}).err,
+              message);
+    // After the command line: the refusal is in the encoding asked for.
+    EXPECT_EQ(run_nanoka(JST, SOME_CLOCK, stdout_to::pipe, {"--encoding=shift_jis", "-n", "2", "9999-12-31"}, utf8).err,
+              utf8_to_sjis("nanoka: 9999-12-31 から 2 日では 9999-12-31 を越えます (nanoka --help を参照)\n"));
+}
+
+// --help and --version in Japanese, in the output's encoding; the version
+// names the encoding it writes.
+TEST(MessageLanguageTest, HelpAndVersionInJapanese)
+{
+    const run_result help = run_nanoka(JST, "", stdout_to::pipe, {"--help"}, {"LANG=ja_JP.UTF-8"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("使い方: nanoka [オプション]... [日付]\n", 0), 0u) << help.out;
+    for (const char *words : {"YYYY-MM-DD または YYYY/MM/DD", "-n, --days=N", "--encoding=E", "-h, --help",
+                              "-V, --version", "--  "})
+        EXPECT_NE(help.out.find(words), std::string::npos) << words;
+    const run_result sjis_help = run_nanoka(JST, "", stdout_to::pipe, {"--help"}, {"LANG=ja_JP.SJIS"});
+    EXPECT_EQ(sjis_help.out, utf8_to_sjis(help.out));
+    const run_result english = run_nanoka(JST, "", stdout_to::pipe, {"--help"}, {"LANG=C.UTF-8"});
+    EXPECT_NE(english.out.find("  --encoding=E    write E, utf-8 or shift_jis (by default as the locale says)\n"),
+              std::string::npos) << english.out;
+
+    const run_result version = run_nanoka(JST, "", stdout_to::pipe, {"--version"}, {"LANG=ja_JP.UTF-8"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(split_lines(version.out),
+              (std::vector<std::string>{std::string("nanoka ") + NANOKA_VERSION, "暦注版: 国民の祝日、二十四節気、真の満月",
+                                        "旧暦: 1873 年から 2100 年まで、太陽と月の運行から計算", "出力: UTF-8"}));
+    const run_result sjis = run_nanoka(JST, "", stdout_to::pipe, {"--version"}, {"LC_ALL=ja_JP.SJIS"});
+    EXPECT_EQ(sjis.out.substr(sjis.out.rfind(utf8_to_sjis("出力: "))), utf8_to_sjis("出力: ") + "Shift_JIS (code page 932)\n");
+    const run_result chosen = run_nanoka(JST, "", stdout_to::pipe, {"--encoding=shift_jis", "--version"}, {"LANG=C"});
+    EXPECT_EQ(split_lines(chosen.out).back(), "output: Shift_JIS (code page 932)");
+}
 #else
 // Without the almanac edition, arguments change nothing.
 TEST(ArgumentsTest, AreIgnored)
@@ -1468,7 +1723,8 @@ std::string run_on_terminal(const std::vector<std::string> &args, const std::vec
         return {};
     }
     std::vector<std::string> env = {"TZ=JST-9", std::string("LD_PRELOAD=") + PRELOAD_LIBRARIES,
-                                    "NANOKA_TEST_CLOCK=" + jst_clock({2019, 5, 7}, 10 * 3600)};
+                                    "NANOKA_TEST_CLOCK=" + jst_clock({2019, 5, 7}, 10 * 3600),
+                                    NANOKA_BUILD_UTF8 ? "LC_CTYPE=C.UTF-8" : "LC_CTYPE=ja_JP.SJIS"};
     env.insert(env.end(), environment.begin(), environment.end());
     for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
         if (const char *value = std::getenv(name))

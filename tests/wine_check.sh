@@ -26,8 +26,21 @@
 # its PnP manager exists and fault (in ntoskrnl.exe's IoCreateDevice), now
 # and then on two cores; a console program needs neither.
 #
+# The almanac edition writes the encoding the locale names (or --encoding):
+# its checks pin it, run both builds under one locale, and check the
+# default under Wine for a pipe and a file. Wine hands the Unix environment
+# to the Windows program and, without a terminal, gives it no console
+# (GetConsoleOutputCP is 0), so the locale's variables decide there as on
+# Linux; with none set, Wine's ANSI code page follows the Unix locale (1252
+# under C), which names UTF-8 too. Where script(1) gives a terminal, Wine
+# makes it a console, whose code page is 437: the almanac edition must
+# write there in wide characters, which Wine shows in the terminal's UTF-8.
+#
 # Needs Wine (Debian's wine64).
 set -euo pipefail
+# One locale for both builds and for the messages the checks expect.
+unset LC_ALL LC_CTYPE LC_MESSAGES
+export LANG=C.UTF-8
 linux=$1
 exe=$2
 edition=${3:-}
@@ -117,19 +130,22 @@ if [ "$edition" = almanac ]; then
     "JST-9 now 3000-12-30"   # past 3000: likewise
   )
 fi
+# The almanac edition's weeks in Shift_JIS, as the listing's are.
+pinned=()
+[ "$edition" != almanac ] || pinned=(--encoding=shift_jis)
 for c in "${cases[@]}"; do
   read -r tz clock args <<<"$c"
   # shellcheck disable=SC2086
-  run_linux "$tz" "$clock" $args >"$work/linux.out" 2>"$work/linux.err" || fail "$c: Linux build exited $?"
+  run_linux "$tz" "$clock" "${pinned[@]}" $args >"$work/linux.out" 2>"$work/linux.err" || fail "$c: Linux build exited $?"
   status=0
   # shellcheck disable=SC2086
-  run_exe "$tz" "$clock" $args >"$work/windows.out" 2>"$work/windows.err" || status=$?
+  run_exe "$tz" "$clock" "${pinned[@]}" $args >"$work/windows.out" 2>"$work/windows.err" || status=$?
   [ "$status" -eq 0 ] || fail "$c: Windows build exited $status: $(cat "$work/windows.err")"
   [ ! -s "$work/windows.err" ] || fail "$c: Windows build wrote on standard error: $(cat "$work/windows.err")"
   if [ "$clock" = now ] && ! cmp -s <(sed 's/\r$//' "$work/windows.out") "$work/linux.out"; then
     # The date may have turned between the two runs: try once more.
     # shellcheck disable=SC2086
-    run_linux "$tz" "$clock" $args >"$work/linux.out"
+    run_linux "$tz" "$clock" "${pinned[@]}" $args >"$work/linux.out"
   fi
 
   lines=$(wc -l <"$work/windows.out")
@@ -228,6 +244,71 @@ if [ "$edition" = almanac ]; then
       fail "$args: standard output does not end its lines in CR LF"
     end_check
   done
+fi
+
+if [ "$edition" = almanac ]; then
+  # The encoding from the locale or --encoding, to a file and to a pipe: the
+  # Linux build's bytes with CR LF, and "旧暦" in the encoding named.
+  kyureki_utf8=$'\xE6\x97\xA7\xE6\x9A\xA6'
+  kyureki_sjis=$'\x8B\x8C\x97\xEF'
+  for c in "utf-8 LANG=C.UTF-8 --encoding=utf-8" "utf-8 LANG=ja_JP.SJIS --encoding=utf-8" \
+    "sjis LANG=C.UTF-8 --encoding=shift_jis" "sjis LANG=ja_JP.SJIS" "sjis LC_ALL=ja_JP.SJIS" \
+    "utf-8 LANG=ja_JP.UTF-8" "utf-8 LANG=C" "sjis LC_CTYPE=ja_JP.CP932" "utf-8 LANG=ja_JP.eucJP" "utf-8 LANG="; do
+    read -r encoding setting args <<<"$c"
+    for to in file pipe; do
+      # shellcheck disable=SC2086
+      env "$setting" "$linux" $args 2026-12-20 >"$work/linux.out" 2>"$work/linux.err" || fail "$c: Linux build failed"
+      status=0
+      if [ "$to" = file ]; then
+        # shellcheck disable=SC2086
+        env "$setting" "$wine" "$exe" $args 2026-12-20 </dev/null >"$work/windows.out" 2>"$work/windows.err" || status=$?
+      else
+        # shellcheck disable=SC2086
+        { env "$setting" "$wine" "$exe" $args 2026-12-20 </dev/null 2>"$work/windows.err" || status=$?; } | cat >"$work/windows.out"
+      fi
+      [ "$status" -eq 0 ] && [ ! -s "$work/windows.err" ] || fail "$c, to a $to: status $status: $(cat "$work/windows.err")"
+      cmp -s <(tr -d '\r' <"$work/windows.out") "$work/linux.out" || fail "$c, to a $to: not the Linux build's bytes"
+      [ "$(grep -c $'\r$' "$work/windows.out" || true)" -eq 7 ] || fail "$c, to a $to: not seven lines in CR LF"
+      if [ "$encoding" = sjis ]; then kyureki=$kyureki_sjis; else kyureki=$kyureki_utf8; fi
+      [ "$(LC_ALL=C grep -c -F -e "- $kyureki" "$work/windows.out" || true)" -eq 7 ] ||
+        fail "$c, to a $to: the old calendar is not in $encoding on every line"
+    done
+    end_check
+  done
+
+  # The messages in Japanese, in the encoding of the locale: the Linux
+  # build's, with CR LF.
+  for setting in LANG=ja_JP.UTF-8 LANG=ja_JP.SJIS LC_MESSAGES=ja_JP.UTF-8; do
+    for args in --bogus --help --version; do
+      linux_status=0
+      env "$setting" "$linux" "$args" >"$work/linux.out" 2>"$work/linux.err" || linux_status=$?
+      status=0
+      env "$setting" "$wine" "$exe" "$args" </dev/null >"$work/windows.out" 2>"$work/windows.err" || status=$?
+      [ "$status" -eq "$linux_status" ] || fail "$setting $args: exit status $status, the Linux build's $linux_status"
+      for stream in out err; do
+        cmp -s <(tr -d '\r' <"$work/windows.$stream") "$work/linux.$stream" ||
+          fail "$setting $args: standard $stream differs from the Linux build's"
+      done
+      end_check
+    done
+  done
+  LC_ALL=C grep -q -F $'\x92m\x82\xE7\x82\xC8\x82\xA2' <(env LANG=ja_JP.SJIS "$wine" "$exe" --bogus 2>&1 </dev/null) ||
+    fail "LANG=ja_JP.SJIS --bogus: no Shift_JIS message"
+  end_check
+
+  # On a console the text goes as wide characters, whatever --encoding
+  # says and the console's code page (437 here) is: Wine shows them in the
+  # terminal's UTF-8.
+  if command -v script >/dev/null; then
+    for args in --encoding=shift_jis --encoding=utf-8; do
+      script -qec "\"$wine\" \"$exe\" $args 2026-12-20" /dev/null </dev/null >"$work/console.out" 2>&1 || true
+      shown=$(LC_ALL=C grep -c -F -e "- $kyureki_utf8" "$work/console.out" || true)
+      [ "$shown" -eq 7 ] || fail "$args on a console: $shown of 7 lines show 旧暦"
+      end_check
+    done
+  else
+    echo "wine_check: script(1) not found: the console is not checked"
+  fi
 fi
 
 echo "wine_check: $passed passed, $failed failed"

@@ -4,7 +4,7 @@
 # exactly nanoka.exe, LICENSE and README.txt in one folder, dated at the
 # release; the program as built; the two texts with CR LF line ends; and a
 # README that names the build and tells how to set the console for its
-# encoding.
+# encoding (the almanac edition's: how it chooses its encoding).
 #
 #   tests/zip_check.sh WINDOWS_BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -61,10 +61,18 @@ tr -d '\r' <"$dir/LICENSE" | cmp -s - "$source/LICENSE" || fail "LICENSE is not 
 readme=$(tr -d '\r' <"$dir/README.txt")
 [ "$(head -n1 <<<"$readme")" = "nanoka $version for $bits-bit Windows" ] ||
   fail "README.txt's title is '$(head -n1 <<<"$readme")'"
-if [ "$build_encoding" = UTF-8 ]; then code_page=65001 other_page=932; else code_page=932 other_page=65001; fi
+if $build_almanac; then
+  # The almanac edition writes wide characters to a console and leaves its
+  # code page alone: the README tells how the encoding is chosen, no chcp.
+  phrases=("code page 932" "65001" "--encoding=utf-8" "--encoding=shift_jis" "LANG")
+  ! grep -qF "chcp" <<<"$readme" || fail "README.txt of the almanac edition says to run chcp"
+else
+  if [ "$build_encoding" = UTF-8 ]; then code_page=65001 other_page=932; else code_page=932 other_page=65001; fi
+  phrases=("chcp $code_page")
+  ! grep -qF "chcp $other_page" <<<"$readme" || fail "README.txt says 'chcp $other_page' to a $build_encoding build"
+fi
 for phrase in "This build is $build_package" "from $build_first_year to $build_last_year" \
-  "chcp $code_page" "nanoka.exe" "LICENSE"; do
-  grep -qF "$phrase" <<<"$readme" || fail "README.txt does not say '$phrase'"
+  "${phrases[@]}" "nanoka.exe" "LICENSE"; do
+  grep -qF -e "$phrase" <<<"$readme" || fail "README.txt does not say '$phrase'"
 done
-! grep -qF "chcp $other_page" <<<"$readme" || fail "README.txt says 'chcp $other_page' to a $build_encoding build"
 echo "zip_check: $name.zip holds nanoka.exe, LICENSE and README.txt of $build_package, with CR LF texts"

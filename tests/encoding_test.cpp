@@ -1,0 +1,199 @@
+// The almanac edition's choice of encoding and language, as pure functions
+// of the locale's variables and Windows' code pages, and its messages: each
+// Shift_JIS text the twin of its UTF-8 one through iconv.
+#include <gtest/gtest.h>
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "encoding.h"
+#include "messages.h"
+
+namespace {
+
+struct locale_name_case {
+    const char *name;
+    text_encoding encoding;
+};
+
+class LocaleNameTest : public testing::TestWithParam<locale_name_case> {};
+
+TEST_P(LocaleNameTest, NamesItsEncoding)
+{
+    EXPECT_EQ(encoding_of_locale(GetParam().name), GetParam().encoding) << GetParam().name;
+}
+
+constexpr text_encoding UTF8 = text_encoding::utf8;
+constexpr text_encoding SJIS = text_encoding::shift_jis;
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LocaleNameTest,
+    testing::Values(locale_name_case{"C", UTF8}, locale_name_case{"POSIX", UTF8}, locale_name_case{"C.UTF-8", UTF8},
+                    locale_name_case{"ja_JP.UTF-8", UTF8}, locale_name_case{"ja_JP.utf8", UTF8},
+                    locale_name_case{"ja_JP.SJIS", SJIS}, locale_name_case{"ja_JP.sjis", SJIS},
+                    locale_name_case{"ja_JP.Shift_JIS", SJIS}, locale_name_case{"ja_JP.SHIFT_JIS", SJIS},
+                    locale_name_case{"ja_JP.CP932", SJIS}, locale_name_case{"ja_JP.cp932", SJIS},
+                    locale_name_case{"ja_JP.WINDOWS-31J", SJIS}, locale_name_case{"ja_JP.windows-31j", SJIS},
+                    locale_name_case{"ja_JP.SJIS@modifier", SJIS}, locale_name_case{"ja_JP.eucJP", UTF8},
+                    locale_name_case{"ja_JP.EUC-JP", UTF8}, locale_name_case{"ja_JP.ISO-2022-JP", UTF8},
+                    // Only the codeset counts, and only the whole of it.
+                    locale_name_case{"SJIS", UTF8}, locale_name_case{"ja_JP@SJIS", UTF8},
+                    locale_name_case{"ja_JP.SJI", UTF8}, locale_name_case{"ja_JP.SJISX", UTF8},
+                    locale_name_case{"ja_JP.CP9320", UTF8}, locale_name_case{"ja_JP.", UTF8},
+                    locale_name_case{"ja_JP.@SJIS", UTF8}, locale_name_case{"", UTF8}),
+    [](const testing::TestParamInfo<locale_name_case> &p) { return "case_" + std::to_string(p.index); });
+
+TEST(LocaleVariablesTest, AreReadFromTheEnvironment)
+{
+    char a[] = "PATH=/bin";
+    char b[] = "LANG=ja_JP.SJIS";
+    char c[] = "LC_ALL=";
+    char d[] = "LC_CTYPEX=C";
+    char e[] = "LC_CTYPE=C.UTF-8";
+    char f[] = "LANG=second";
+    char g[] = "LC_MESSAGES=ja";
+    char *environment[] = {a, b, c, d, e, f, g, nullptr};
+    const locale_variables v = locale_variables_of(environment);
+    EXPECT_STREQ(v.lang, "ja_JP.SJIS");
+    EXPECT_STREQ(v.lc_all, "");
+    EXPECT_STREQ(v.lc_ctype, "C.UTF-8");
+    EXPECT_STREQ(v.lc_messages, "ja");
+    char *empty[] = {a, nullptr};
+    const locale_variables none = locale_variables_of(empty);
+    EXPECT_EQ(none.lc_all, nullptr);
+    EXPECT_EQ(none.lc_ctype, nullptr);
+    EXPECT_EQ(none.lc_messages, nullptr);
+    EXPECT_EQ(none.lang, nullptr);
+    EXPECT_EQ(locale_variables_of(nullptr).lang, nullptr);
+}
+
+TEST(FirstSetTest, SkipsUnsetAndEmptyVariables)
+{
+    EXPECT_STREQ(first_set("a", "b", "c"), "a");
+    EXPECT_STREQ(first_set(nullptr, "b", "c"), "b");
+    EXPECT_STREQ(first_set("", "", "c"), "c");
+    EXPECT_STREQ(first_set("", nullptr, "c"), "c");
+    EXPECT_EQ(first_set(nullptr, "", nullptr), nullptr);
+}
+
+struct choice_case {
+    const char *what;
+    encoding_choice chosen;
+    encoding_facts facts;
+    text_encoding expected;
+};
+
+class ChooseEncodingTest : public testing::TestWithParam<choice_case> {};
+
+TEST_P(ChooseEncodingTest, FollowsTheOrderOfTheRules)
+{
+    EXPECT_EQ(choose_encoding(GetParam().chosen, GetParam().facts), GetParam().expected) << GetParam().what;
+}
+
+constexpr encoding_choice LOCALE = encoding_choice::from_locale;
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ChooseEncodingTest,
+    testing::Values(
+        // POSIX: no code pages, the locale alone.
+        choice_case{"nothing set", LOCALE, {nullptr, nullptr, nullptr, 0, 0}, UTF8},
+        choice_case{"C", LOCALE, {nullptr, nullptr, "C", 0, 0}, UTF8},
+        choice_case{"LANG", LOCALE, {nullptr, nullptr, "ja_JP.SJIS", 0, 0}, SJIS},
+        choice_case{"LC_CTYPE over LANG", LOCALE, {nullptr, "ja_JP.SJIS", "C.UTF-8", 0, 0}, SJIS},
+        choice_case{"LC_ALL over LC_CTYPE", LOCALE, {"ja_JP.UTF-8", "ja_JP.SJIS", "ja_JP.SJIS", 0, 0}, UTF8},
+        choice_case{"empty LC_ALL skipped", LOCALE, {"", "ja_JP.SJIS", nullptr, 0, 0}, SJIS},
+        choice_case{"empty variables skipped", LOCALE, {"", "", "ja_JP.SJIS", 0, 0}, SJIS},
+        choice_case{"--encoding=utf-8", encoding_choice::utf8, {"ja_JP.SJIS", nullptr, nullptr, 932, 932}, UTF8},
+        choice_case{"--encoding=shift_jis", encoding_choice::shift_jis, {"C.UTF-8", nullptr, nullptr, 65001, 1252},
+                    SJIS},
+        // Windows: the console's code page, then the locale, then the ANSI code page.
+        choice_case{"console 932", LOCALE, {"C.UTF-8", nullptr, nullptr, 932, 1252}, SJIS},
+        choice_case{"console 65001", LOCALE, {nullptr, nullptr, "ja_JP.SJIS", 65001, 932}, UTF8},
+        choice_case{"console 437, LANG", LOCALE, {nullptr, nullptr, "ja_JP.SJIS", 437, 1252}, SJIS},
+        choice_case{"console 437, no LANG, ANSI 932", LOCALE, {nullptr, nullptr, nullptr, 437, 932}, SJIS},
+        choice_case{"console 437, no LANG, ANSI 1252", LOCALE, {nullptr, nullptr, nullptr, 437, 1252}, UTF8},
+        choice_case{"no console, empty LANG, ANSI 932", LOCALE, {nullptr, nullptr, "", 0, 932}, SJIS},
+        choice_case{"no console, LANG=C, ANSI 932", LOCALE, {nullptr, nullptr, "C", 0, 932}, UTF8}),
+    [](const testing::TestParamInfo<choice_case> &p) { return "case_" + std::to_string(p.index); });
+
+TEST(MessagesInJapaneseTest, TakeTheFirstVariableSet)
+{
+    EXPECT_TRUE(messages_in_japanese(nullptr, nullptr, "ja_JP.UTF-8"));
+    EXPECT_TRUE(messages_in_japanese(nullptr, nullptr, "ja"));
+    EXPECT_TRUE(messages_in_japanese(nullptr, "ja_JP.SJIS", "C"));
+    EXPECT_TRUE(messages_in_japanese("ja_JP.eucJP", "C", "C"));
+    EXPECT_TRUE(messages_in_japanese("", "", "ja_JP.UTF-8"));
+    EXPECT_FALSE(messages_in_japanese(nullptr, nullptr, nullptr));
+    EXPECT_FALSE(messages_in_japanese("C", "ja_JP.UTF-8", "ja_JP.UTF-8"));
+    EXPECT_FALSE(messages_in_japanese(nullptr, "C.UTF-8", "ja_JP.UTF-8"));
+    EXPECT_FALSE(messages_in_japanese(nullptr, nullptr, "en_JP.UTF-8"));
+    EXPECT_FALSE(messages_in_japanese(nullptr, nullptr, "j"));
+}
+
+TEST(FillMessageTest, PutsTheWordsInTheirPlaces)
+{
+    char out[64];
+    EXPECT_STREQ(fill_message(out, sizeof out, "%2 から %1 日", {"5", "9999-12-30"}), "9999-12-30 から 5 日");
+    EXPECT_STREQ(fill_message(out, sizeof out, "100% %1 %3", {"a"}), "100% a %3");
+    EXPECT_STREQ(fill_message(out, 6, "%1 and more", {"words"}), "words");
+    EXPECT_STREQ(fill_message(out, 1, "%1", {"x"}), "");
+}
+
+// Needs UTF-8 text. Returns it in code page 932, through iconv.
+std::string to_cp932(const std::string &utf8)
+{
+    iconv_t cd = iconv_open("CP932", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        ADD_FAILURE() << "iconv_open: " << std::strerror(errno);
+        return {};
+    }
+    std::string in = utf8;
+    std::string out(in.size() * 2 + 1, '\0');
+    char *in_ptr = &in[0];
+    char *out_ptr = &out[0];
+    std::size_t in_left = in.size();
+    std::size_t out_left = out.size();
+    if (iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<std::size_t>(-1))
+        ADD_FAILURE() << "iconv cannot convert '" << utf8 << "'";
+    iconv_close(cd);
+    out.resize(out.size() - out_left);
+    return out;
+}
+
+TEST(MessageTextTest, EveryShiftJisTextIsItsUtf8TwinConverted)
+{
+    for (int i = 0; i < MESSAGE_COUNT; ++i) {
+        EXPECT_NE(japanese_utf8_messages[i][0], '\0') << i;
+        EXPECT_EQ(std::string(japanese_sjis_messages[i]), to_cp932(japanese_utf8_messages[i]))
+            << i << ": " << japanese_utf8_messages[i];
+    }
+}
+
+// English is ASCII, and every text but a reason's (which strerror gives in
+// English) is there.
+TEST(MessageTextTest, EveryEnglishTextIsAscii)
+{
+    for (int i = 0; i < MESSAGE_COUNT; ++i) {
+        EXPECT_EQ(english_messages[i][0] == '\0', i >= MESSAGE_REASON_NO_SPACE) << i;
+        for (const char *p = english_messages[i]; *p != '\0'; ++p)
+            EXPECT_TRUE(*p == '\n' || (*p >= ' ' && *p <= '~')) << i << ": " << english_messages[i];
+    }
+}
+
+// The words of a message go where its %1, %2, ... stand, in each language.
+TEST(MessageTextTest, EachLanguageHasTheSamePlaces)
+{
+    for (int i = 0; i < MESSAGE_COUNT; ++i) {
+        if (english_messages[i][0] == '\0')
+            continue;
+        for (const char *place : {"%1", "%2"}) {
+            const bool english = std::strstr(english_messages[i], place) != nullptr;
+            EXPECT_EQ(std::strstr(japanese_utf8_messages[i], place) != nullptr, english) << i << " " << place;
+        }
+    }
+}
+
+} // namespace
