@@ -20,6 +20,7 @@ const char USAGE[] =
     "the national holidays of Japan.\n"
     "  DATE            YYYY-MM-DD or YYYY/MM/DD, a local date of the years 0001 to 9999\n"
     "  -n, --days=N    N days instead of seven (up to 9999-12-31)\n"
+    "  --kanshi        the day's kanshi (sexagenary cycle) on each line\n"
     "  -h, --help      print this and exit\n"
     "  -V, --version   print the version and the build, and exit\n"
     "  --              end the options: what follows is the date\n";
@@ -54,9 +55,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "nanoka: the month and year views are not in this version (see nanoka --help)\n");
         return EXIT_USAGE;
     }
-    if (chosen.form != output_form::text || chosen.kanshi || chosen.ics_daily ||
+    if (chosen.form != output_form::text || chosen.ics_daily ||
         chosen.encoding != encoding_choice::from_locale || chosen.color != color_mode::automatic) {
-        std::fprintf(stderr, "nanoka: --format, --encoding, --color and --kanshi are not in this version "
+        std::fprintf(stderr, "nanoka: --format, --encoding and --color are not in this version "
                              "(see nanoka --help)\n");
         return EXIT_USAGE;
     }
@@ -75,5 +76,5 @@ int main(int argc, char **argv)
         return close_stdout(EXIT_FAILURE);
     }
     // A week from a given date goes on by the calendar where the clock cannot.
-    return close_stdout(print_days(walk, chosen.days, chosen.date_given, text));
+    return close_stdout(print_days(walk, chosen.days, chosen.date_given, text, chosen.kanshi));
 }

@@ -28,33 +28,39 @@ char *append_mark(char *end, const char *start, const char *label)
 
 } // namespace
 
-void print_day_line(const day_record &r, const text_labels &text)
+void print_day_line(const day_record &r, const text_labels &text, bool kanshi)
 {
     check_write(std::printf("%4d/%02d/%02d(%s) ", r.date.year, r.date.month, r.date.day, text.weekday[r.wday]));
-    if (r.old.month != 0) {
+    if (r.old.month != 0)
         check_write(std::printf("- %s%s%02d/%02d(%s) ", text.kyureki, r.old.leap ? text.leap : "", r.old.month,
                                 r.old.day, text.rokuyo[r.old.rokuyo]));
-        char marks[MARKS_SIZE];
-        char *end = marks;
-        if (r.new_moon)
-            end = append_mark(end, marks, text.new_moon);
-        if (r.marks.full_moon)
-            end = append_mark(end, marks, text.full_moon);
-        if (r.marks.term != NO_TERM)
-            end = append_mark(end, marks, text.term[r.marks.term]);
-        if (r.marks.holiday != NO_HOLIDAY)
-            end = append_mark(end, marks, text.holiday[r.marks.holiday]);
-        *end = '\0';
-        check_write(std::printf("%s\n", marks));
+    if (kanshi)
+        check_write(std::printf("%s ", text.kanshi[r.kanshi]));
+    if (r.old.month == 0) {
+        check_write(std::printf("\n"));
         return;
     }
-    check_write(std::printf("\n"));
+    // The moon, the term, the 雑節 in their order, the holiday.
+    const char *const moon_labels[] = {"", text.new_moon, text.first_quarter, text.full_moon, text.last_quarter};
+    char marks[MARKS_SIZE];
+    char *end = marks;
+    if (r.moon != NO_PHASE)
+        end = append_mark(end, marks, moon_labels[r.moon]);
+    if (r.marks.term != NO_TERM)
+        end = append_mark(end, marks, text.term[r.marks.term]);
+    for (int kind = 0; kind < ZASSETSU_COUNT; ++kind)
+        if ((r.zassetsu & (1u << kind)) != 0)
+            end = append_mark(end, marks, text.zassetsu[kind]);
+    if (r.marks.holiday != NO_HOLIDAY)
+        end = append_mark(end, marks, text.holiday[r.marks.holiday]);
+    *end = '\0';
+    check_write(std::printf("%s\n", marks));
 }
 
-int print_days(local_day &walk, int count, bool calendar_fallback, const text_labels &text)
+int print_days(local_day &walk, int count, bool calendar_fallback, const text_labels &text, bool kanshi)
 {
     for (int i = 0; i < count; ++i) {
-        print_day_line(record_of(walk.date, walk.wday), text);
+        print_day_line(record_of(walk.date, walk.wday), text, kanshi);
         if (i + 1 < count && next_local_day(walk, calendar_fallback) != 0)
             return EXIT_FAILURE;
     }
