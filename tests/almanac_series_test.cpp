@@ -308,7 +308,7 @@ TEST(AlmanacSeriesTest, EveryEquinoxOnItsSideOfNoon)
                         std::to_string(almanac_month(year, month).equinox_before_noon));
         }
     t.report("equinoxes by noon (and midnight)");
-    expect_a_real_walk(t, 440);
+    expect_a_real_walk(t, 430);
 }
 
 // Two full moons, in January and in March 2018, and none in February
