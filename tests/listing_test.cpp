@@ -764,6 +764,60 @@ TEST(ListingBytesTest, EveryMarkHasTheBytesOfItsEncoding)
     EXPECT_EQ(run_nanoka(JST, jst_clock({2026, 3, 16}, 0)).out, WEEK_2026_03_16);
     EXPECT_EQ(run_nanoka(JST, jst_clock({2019, 4, 28}, 0)).out, WEEK_2019_04_28);
 }
+// The columns a terminal gives a UTF-8 line: two for each kanji or kana
+// (every character past ASCII the almanac prints is one), one for ASCII.
+std::size_t columns(const std::string &line)
+{
+    std::size_t n = 0;
+    for (char byte : line) {
+        const unsigned c = static_cast<unsigned char>(byte);
+        if (c < 0x80)
+            n += 1;
+        else if ((c & 0xC0) != 0x80)
+            n += 2;
+    }
+    return n;
+}
+
+// Every day of 1873-2100 with --kanshi: the line as the test's own rules
+// build it with the day's 干支 (JDN 2451545, 2000-01-01, is 戊午, by the test's
+// own count) after the old-calendar part, and within 80 columns.
+TEST(AlmanacKanshiTest, EveryDayOfTheTableWithItsKanshiWithinEightyColumns)
+{
+    static const char STEMS[][4] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
+    static const char BRANCHES[][4] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
+    const std::int64_t first = days_from_civil({ALMANAC_YEARS.first, 1, 1});
+    const std::int64_t count = days_from_civil({ALMANAC_YEARS.last + 1, 1, 1}) - first;
+    const run_result run = run_nanoka(JST, jst_clock({2026, 12, 20}, 0), stdout_to::pipe,
+                                      {"--kanshi", "-n", std::to_string(count), "1873-01-01"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = split_lines(to_utf8(run.out));
+    ASSERT_EQ(static_cast<std::int64_t>(lines.size()), count);
+    std::size_t widest = 0;
+    for (std::int64_t i = 0; i < count; ++i) {
+        const civil_date date = civil_from_days(first + i);
+        const int cycle = static_cast<int>((first + i + 2440588 + 49) % 60);
+        std::string want = expected_line(date);
+        // The 干支 goes after the old-calendar part: the first ") " of the rokuyō.
+        const std::size_t after_old = want.find(") ", want.find("旧暦")) + 2;
+        want.insert(after_old, std::string(STEMS[cycle % 10]) + BRANCHES[cycle % 12] + " ");
+        ASSERT_EQ(lines[static_cast<std::size_t>(i)], want);
+        widest = std::max(widest, columns(want));
+    }
+    // The widest, 1959-04-10 and 1993-06-09, each a wedding's holiday alone.
+    EXPECT_EQ(widest, 74u);
+}
+
+// Outside the old calendar's years, the 干支 follows the Gregorian part
+// (1800-01-01, JDN 2378497, is 庚寅 by the count above: (JDN + 49) mod 60 = 26).
+TEST(AlmanacKanshiTest, FollowsTheGregorianPartOutsideTheTable)
+{
+    const run_result run = run_nanoka(JST, jst_clock({2026, 12, 20}, 0), stdout_to::pipe,
+                                      {"--kanshi", "-n", "2", "1800-01-01"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(split_lines(to_utf8(run.out)), (std::vector<std::string>{"1800/01/01(水) 庚寅 ", "1800/01/02(木) 辛卯 "}));
+}
+
 #endif
 
 // Every week that starts from a week before the table to a week after it,
