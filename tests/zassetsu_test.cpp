@@ -20,7 +20,8 @@ struct published_day {
 
 // Published 雑節: the national almanac (国立天文台『暦要項』) of 2013 and 2026
 // as reprinted, and of 2021 (節分 on 02-02, the first time since 1897);
-// the 土用の丑 of 2020, 2023, 2024 and 2025 as the almanacs list them.
+// the 土用の丑 of 2020, 2023, 2024 and 2025 as the almanacs list them; 2024's
+// 入梅 06-10 and 半夏生 07-01, a day before their usual dates.
 const published_day PUBLISHED[] = {
     {{2021, 2, 2}, SETSUBUN},         {{2025, 2, 2}, SETSUBUN},         {{2013, 2, 3}, SETSUBUN},
     {{2026, 1, 17}, DOYO_IRI},        {{2026, 4, 17}, DOYO_IRI},        {{2026, 7, 20}, DOYO_IRI},
@@ -34,7 +35,8 @@ const published_day PUBLISHED[] = {
     {{2005, 3, 25}, SHANICHI},        {{2005, 1, 17}, DOYO_IRI},        {{2005, 4, 17}, DOYO_IRI},
     {{2020, 7, 21}, DOYO_USHI},       {{2020, 8, 2}, DOYO_USHI},        {{2023, 7, 30}, DOYO_USHI},
     {{2024, 7, 24}, DOYO_USHI},       {{2024, 8, 5}, DOYO_USHI},        {{2024, 8, 31}, NIHYAKU_TOKA},
-    {{2025, 7, 19}, DOYO_USHI},       {{2025, 7, 31}, DOYO_USHI},
+    {{2025, 7, 19}, DOYO_USHI},       {{2025, 7, 31}, DOYO_USHI},       {{2024, 6, 10}, NYUBAI},
+    {{2024, 7, 1}, HANGESHO},
 };
 
 bool has(civil_date date, zassetsu_kind kind)
