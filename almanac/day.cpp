@@ -18,16 +18,15 @@ day_record record_of(civil date, int wday)
     r.marks = marks_on(date.year, date.month, date.day);
     // The old calendar's first day is the day of the new moon (the table's
     // months begin on it); the quarters and the full moon are the almanac's.
-    r.moon = NO_PHASE;
-    if (r.new_moon)
-        r.moon = PHASE_NEW;
-    else if (r.marks.full_moon)
-        r.moon = PHASE_FULL;
-    else if (r.marks.quarter == FIRST_QUARTER)
-        r.moon = PHASE_FIRST_QUARTER;
-    else if (r.marks.quarter == LAST_QUARTER)
-        r.moon = PHASE_LAST_QUARTER;
+    // FIRST_QUARTER and LAST_QUARTER map to the phases between them.
+    static_assert(PHASE_FIRST_QUARTER == 2 * FIRST_QUARTER && PHASE_LAST_QUARTER == 2 * LAST_QUARTER,
+                  "a quarter's phase is twice its number");
+    r.moon = r.new_moon ? PHASE_NEW : r.marks.full_moon ? PHASE_FULL : 2 * r.marks.quarter;
     r.zassetsu = zassetsu_on(date.year, date.month, date.day);
-    r.kanshi = kanshi_index(date.year, date.month, date.day);
     return r;
+}
+
+int kanshi_of(const day_record &r)
+{
+    return kanshi_index(r.date.year, r.date.month, r.date.day);
 }

@@ -16,10 +16,13 @@ struct day_record {
     day_marks marks;
     int moon;           // a moon_phase: the new moon, a quarter or the full moon, or NO_PHASE
     unsigned zassetsu;  // the 雑節, bits of zassetsu.h's kinds
-    int kanshi;         // the day's 干支, 0 (甲子) to 59 (癸亥)
 };
 
 // Needs a real date and its weekday. Returns its record.
 day_record record_of(civil date, int wday);
+
+// Needs a record. Returns the day's 干支, 0 (甲子) to 59 (癸亥): counted
+// only for the views that show it, so that the others pay nothing for it.
+int kanshi_of(const day_record &r);
 
 #endif

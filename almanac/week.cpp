@@ -10,51 +10,84 @@
 
 namespace {
 
-// Room for the marks of one day: at most one of each kind, a space between.
-constexpr std::size_t MARKS_SIZE = 256;
+// Room for what follows the Gregorian part of a line: the old-calendar
+// part, the 干支 and the marks, at most one of each kind, a space between.
+constexpr std::size_t REST_SIZE = 320;
+constexpr int TENS = 10;
 
-// Needs the end of the marks so far in a buffer of MARKS_SIZE and a label.
-// Appends the label, after a space unless it is the first, and returns the
-// new end; what would not fit with the closing NUL is left out.
-char *append_mark(char *end, const char *start, const char *label)
-{
-    const char *const last = start + MARKS_SIZE - 1;
-    if (end != start && end < last)
-        *end++ = ' ';
-    while (*label != '\0' && end < last)
-        *end++ = *label++;
-    return end;
-}
+// A line's text after its Gregorian part, built in place so that the
+// whole line goes out in one printf.
+struct line_text {
+    char text[REST_SIZE];
+    char *end = text;
+    char *marks = nullptr; // where the marks begin
+
+    // Needs a label. Appends it; what would not fit with the closing NUL
+    // is left out.
+    void append(const char *label)
+    {
+        const char *const last = text + REST_SIZE - 1;
+        while (*label != '\0' && end < last)
+            *end++ = *label++;
+    }
+    // Needs a number 0-99. Appends it in two digits.
+    void append_two_digits(int n)
+    {
+        if (end + 2 < text + REST_SIZE) {
+            *end++ = static_cast<char>('0' + n / TENS);
+            *end++ = static_cast<char>('0' + n % TENS);
+        }
+    }
+    // Needs a label. Appends it as a mark, after a space unless it is the first.
+    void append_mark(const char *label)
+    {
+        if (end != marks)
+            append(" ");
+        append(label);
+    }
+};
 
 } // namespace
 
 void print_day_line(const day_record &r, const text_labels &text, bool kanshi)
 {
-    check_write(std::printf("%4d/%02d/%02d(%s) ", r.date.year, r.date.month, r.date.day, text.weekday[r.wday]));
-    if (r.old.month != 0)
-        check_write(std::printf("- %s%s%02d/%02d(%s) ", text.kyureki, r.old.leap ? text.leap : "", r.old.month,
-                                r.old.day, text.rokuyo[r.old.rokuyo]));
-    if (kanshi)
-        check_write(std::printf("%s ", text.kanshi[r.kanshi]));
-    if (r.old.month == 0) {
-        check_write(std::printf("\n"));
-        return;
+    line_text rest;
+    if (r.old.month != 0) {
+        rest.append("- ");
+        rest.append(text.kyureki);
+        if (r.old.leap)
+            rest.append(text.leap);
+        rest.append_two_digits(r.old.month);
+        rest.append("/");
+        rest.append_two_digits(r.old.day);
+        rest.append("(");
+        rest.append(text.rokuyo[r.old.rokuyo]);
+        rest.append(") ");
     }
-    // The moon, the term, the 雑節 in their order, the holiday.
-    const char *const moon_labels[] = {"", text.new_moon, text.first_quarter, text.full_moon, text.last_quarter};
-    char marks[MARKS_SIZE];
-    char *end = marks;
-    if (r.moon != NO_PHASE)
-        end = append_mark(end, marks, moon_labels[r.moon]);
-    if (r.marks.term != NO_TERM)
-        end = append_mark(end, marks, text.term[r.marks.term]);
-    for (int kind = 0; kind < ZASSETSU_COUNT; ++kind)
-        if ((r.zassetsu & (1u << kind)) != 0)
-            end = append_mark(end, marks, text.zassetsu[kind]);
-    if (r.marks.holiday != NO_HOLIDAY)
-        end = append_mark(end, marks, text.holiday[r.marks.holiday]);
-    *end = '\0';
-    check_write(std::printf("%s\n", marks));
+    if (kanshi) {
+        rest.append(text.kanshi[kanshi_of(r)]);
+        rest.append(" ");
+    }
+    rest.marks = rest.end;
+    // The marks, in the old calendar's years: the moon, the term, the 雑節 in
+    // their order, the holiday.
+    if (r.old.month != 0) {
+        if (r.moon != NO_PHASE) {
+            const char *const moon_labels[] = {"", text.new_moon, text.first_quarter, text.full_moon,
+                                               text.last_quarter};
+            rest.append_mark(moon_labels[r.moon]);
+        }
+        if (r.marks.term != NO_TERM)
+            rest.append_mark(text.term[r.marks.term]);
+        for (int kind = 0; r.zassetsu >> kind != 0; ++kind)
+            if ((r.zassetsu & (1u << kind)) != 0)
+                rest.append_mark(text.zassetsu[kind]);
+        if (r.marks.holiday != NO_HOLIDAY)
+            rest.append_mark(text.holiday[r.marks.holiday]);
+    }
+    *rest.end = '\0';
+    check_write(std::printf("%4d/%02d/%02d(%s) %s\n", r.date.year, r.date.month, r.date.day, text.weekday[r.wday],
+                            rest.text));
 }
 
 int print_days(local_day &walk, int count, bool calendar_fallback, const text_labels &text, bool kanshi)

@@ -46,27 +46,48 @@ int shanichi_of(int equinox, bool before_noon)
     return before_noon ? equinox - TIED_DISTANCE : equinox + TIED_DISTANCE;
 }
 
-// Needs the day number of a day in March or September of a table year.
-// Returns its 彼岸 and 社日 bits.
-unsigned equinox_marks(int y, int m, int day)
+// Needs a day of March or September of a table year. Returns its 彼岸 and
+// 社日 bits. Both fall within five days of the equinox, inside its month
+// (the equinoxes fall on March 19-21 and September 21-24), so that days of
+// the month suffice; the cycle of days is read only near the equinox.
+unsigned equinox_marks(int y, int m, int d)
 {
     const almanac_entry &entry = almanac_entry_of(y, m);
-    const int equinox = days_from_civil(y, m, entry.second_term_day);
+    const int equinox = entry.second_term_day;
+    const int from_equinox = d - equinox;
+    if (from_equinox < -TIED_DISTANCE || from_equinox > TIED_DISTANCE)
+        return NO_ZASSETSU;
     unsigned marks = NO_ZASSETSU;
-    if (day == equinox - HIGAN_HALF)
+    if (from_equinox == -HIGAN_HALF)
         marks |= bit(HIGAN_IRI);
-    if (day == equinox + HIGAN_HALF)
+    if (from_equinox == HIGAN_HALF)
         marks |= bit(HIGAN_AKE);
-    if (day == shanichi_of(equinox, entry.equinox_before_noon != 0))
+    const int day = days_from_civil(y, m, d);
+    if (day == shanichi_of(day - from_equinox, entry.equinox_before_noon != 0))
         marks |= bit(SHANICHI);
     return marks;
 }
 
+// The days counted from 立春 fall on April 30-May 3 (八十八夜), August 31-
+// September 2 (二百十日) and September 10-12 (二百二十日): the count is made
+// only on the days of the month around them.
+constexpr int COUNT_LATE_FROM = 29;  // April, August
+constexpr int COUNT_EARLY_UNTIL = 4; // May, September (二百十日)
+constexpr int COUNT_MID_FROM = 9;    // September (二百二十日)
+constexpr int COUNT_MID_UNTIL = 13;
+
 // Needs a day of a table year in a month of days counted from 立春.
 // Returns its 八十八夜, 二百十日 and 二百二十日 bits.
-unsigned count_marks(int y, int day)
+unsigned count_marks(int y, int m, int d)
 {
-    const int after = day - days_from_civil(y, FEBRUARY, almanac_entry_of(y, FEBRUARY).first_term_day);
+    const bool near = d >= COUNT_LATE_FROM ? m == APRIL || m == AUGUST
+                                           : d <= COUNT_EARLY_UNTIL ? m == MAY || m == SEPTEMBER
+                                                                    : m == SEPTEMBER && d >= COUNT_MID_FROM &&
+                                                                          d <= COUNT_MID_UNTIL;
+    if (!near)
+        return NO_ZASSETSU;
+    const int after =
+        days_from_civil(y, m, d) - days_from_civil(y, FEBRUARY, almanac_entry_of(y, FEBRUARY).first_term_day);
     if (after == HACHIJU_HACHIYA_AFTER)
         return bit(HACHIJU_HACHIYA);
     if (after == NIHYAKU_TOKA_AFTER)
@@ -97,7 +118,7 @@ unsigned zassetsu_on(int y, int m, int d)
         // 八十八夜 can fall on April 30, when 立春 is on February 3 of a leap year.
         return (d == entry.solar_mark_day ? bit(DOYO_IRI) : NO_ZASSETSU) |
                ushi_mark(y, m, d, d >= entry.solar_mark_day) |
-               (m == APRIL ? count_marks(y, days_from_civil(y, m, d)) : NO_ZASSETSU);
+               (m == APRIL ? count_marks(y, m, d) : NO_ZASSETSU);
     case FEBRUARY:
     case MAY:
     case AUGUST:
@@ -107,13 +128,13 @@ unsigned zassetsu_on(int y, int m, int d)
         if (m == FEBRUARY && d == entry.first_term_day - 1)
             marks |= bit(SETSUBUN);
         if (m == MAY || m == AUGUST)
-            marks |= count_marks(y, days_from_civil(y, m, d));
+            marks |= count_marks(y, m, d);
         return marks;
     }
     case MARCH:
-        return equinox_marks(y, m, days_from_civil(y, m, d));
+        return equinox_marks(y, m, d);
     case SEPTEMBER:
-        return equinox_marks(y, m, days_from_civil(y, m, d)) | count_marks(y, days_from_civil(y, m, d));
+        return equinox_marks(y, m, d) | count_marks(y, m, d);
     case JUNE:
         return d == entry.solar_mark_day ? bit(NYUBAI) : NO_ZASSETSU;
     case JULY: // 半夏生 at 100 degrees; 夏土用 from 117, to the day before 立秋
