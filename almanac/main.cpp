@@ -90,7 +90,7 @@ int main(int argc, char **argv, char **envp)
         print_version(text);
         return close_stdout(EXIT_SUCCESS);
     }
-    if (chosen.form != output_form::text || chosen.kanshi || chosen.ics_daily) {
+    if (chosen.form != output_form::text || chosen.ics_daily) {
         report_usage_error(MESSAGE_FORMS_NOT_BUILT, {});
         return EXIT_USAGE;
     }
@@ -118,5 +118,8 @@ int main(int argc, char **argv, char **envp)
         return close_stdout(EXIT_FAILURE);
     }
     // A week from a given date goes on by the calendar where the clock cannot.
-    return close_stdout(print_days(walk, chosen.days, chosen.date_given, text, color));
+    line_style style;
+    style.kanshi = chosen.kanshi;
+    style.color = color;
+    return close_stdout(print_days(walk, chosen.days, chosen.date_given, text, style));
 }

@@ -15,8 +15,8 @@ constexpr char ENGLISH[] =
     // usage
     "usage: nanoka [OPTION]... [DATE]\n"
     "Prints seven days, from today or from DATE, each with the old calendar\n"
-    "(kyureki) and its rokuyo, the new and the full moon, the solar terms and\n"
-    "the national holidays of Japan.\n"
+    "(kyureki) and its rokuyo, the phases of the moon, the solar terms, the\n"
+    "zassetsu and the national holidays of Japan.\n"
     "  DATE            YYYY-MM-DD or YYYY/MM/DD, a local date of the years 0001 to 9999\n"
     "  -n, --days=N    N days instead of seven (up to 9999-12-31)\n"
     "  -m, --month     the month of DATE (or YYYY-MM) as a calendar grid\n"
@@ -25,13 +25,14 @@ constexpr char ENGLISH[] =
     "  --color[=WHEN]  Sundays and days off red, Saturdays blue, today reversed;\n"
     "                  WHEN is auto (on a terminal, unless NO_COLOR or TERM=dumb),\n"
     "                  always or never\n"
+    "  --kanshi        the day's kanshi (sexagenary cycle) on each line\n"
     "  --encoding=E    write E, utf-8 or shift_jis (by default as the locale says)\n"
     "  -h, --help      print this and exit\n"
     "  -V, --version   print the version and the build, and exit\n"
     "  --              end the options: what follows is the date\n"
     "\0"
     // version_edition
-    "almanac edition: national holidays, the 24 solar terms, the true full moon"
+    "almanac edition: national holidays, the 24 solar terms, the zassetsu, the true phases of the moon"
     "\0"
     // version_table
     "old calendar: %1 to %2, computed from the Sun and the Moon"
@@ -130,7 +131,7 @@ constexpr char JAPANESE_UTF8[] =
     // usage
     "使い方: nanoka [オプション]... [日付]\n"
     "今日から、または日付から七日間を、一日一行で表示します。旧暦とその六曜、\n"
-    "新月と満月、二十四節気、日本の国民の祝日を添えます。\n"
+    "月の満ち欠け、二十四節気、雑節、日本の国民の祝日を添えます。\n"
     "  日付            YYYY-MM-DD または YYYY/MM/DD (0001 年から 9999 年までの地方日付)\n"
     "  -n, --days=N    七日ではなく N 日 (9999-12-31 まで)\n"
     "  -m, --month     日付の月 (または YYYY-MM) を暦の形で\n"
@@ -139,13 +140,14 @@ constexpr char JAPANESE_UTF8[] =
     "  --color[=WHEN]  日曜と休日を赤、土曜を青、今日を反転で表示。\n"
     "                  WHEN は auto (端末で、NO_COLOR も TERM=dumb もないとき)、\n"
     "                  always、never のいずれか\n"
+    "  --kanshi        各行にその日の干支\n"
     "  --encoding=E    文字コード E (utf-8 か shift_jis) で出力 (既定はロケールに従う)\n"
     "  -h, --help      この説明を表示して終了\n"
     "  -V, --version   版とビルドを表示して終了\n"
     "  --              オプションの終わり (後に続くのは日付)\n"
     "\0"
     // version_edition
-    "暦注版: 国民の祝日、二十四節気、真の満月"
+    "暦注版: 国民の祝日、二十四節気、雑節、真の月の満ち欠け"
     "\0"
     // version_table
     "旧暦: %1 年から %2 年まで、太陽と月の運行から計算"

@@ -6,6 +6,8 @@
 #include <cstddef>
 
 #include "almanac.h"
+#include "kanshi.h"
+#include "zassetsu.h"
 
 // A list of labels kept as one array of fixed-width slots, each label NUL
 // terminated in its slot: the program then needs no relocation per label
@@ -28,6 +30,11 @@ struct text_labels {
     const char *full_moon; // ○満月
     label_list term;
     label_list holiday; // NO_HOLIDAY's label is empty
+    // The quarter moons, the 雑節 (zassetsu.h's order) and the 干支 of days.
+    const char *first_quarter; // 上弦
+    const char *last_quarter;  // 下弦
+    label_list zassetsu;
+    label_list kanshi;
 
     // The calendar grid (almanac/month.cpp): its title and weekday header.
     label_list era;  // 明治 大正 昭和 平成 令和, as calendar/era.h numbers them

@@ -11,56 +11,103 @@
 
 namespace {
 
-// Needs the end of the marks so far in a buffer of MARKS_SIZE and a label.
-// Appends the label, after a space unless it is the first, and returns the
-// new end; what would not fit with the closing NUL is left out.
-char *append_mark(char *end, const char *start, const char *label)
-{
-    const char *const last = start + MARKS_SIZE - 1;
-    if (end != start && end < last)
-        *end++ = ' ';
-    while (*label != '\0' && end < last)
-        *end++ = *label++;
-    return end;
-}
+// Room for the old-calendar part of a line and the 干支.
+constexpr std::size_t OLD_PART_SIZE = 64;
+constexpr int TENS = 10;
+
+// Text built in place in a buffer of its own, so that a whole line goes
+// out in one printf (each call costs more than its pieces).
+template <std::size_t SIZE>
+struct text_buffer {
+    char text[SIZE];
+    char *end = text;
+
+    // Needs a label. Appends it; what would not fit with the closing NUL
+    // is left out.
+    void append(const char *label)
+    {
+        const char *const last = text + SIZE - 1;
+        while (*label != '\0' && end < last)
+            *end++ = *label++;
+    }
+    // Needs a number 0-99. Appends it in two digits.
+    void append_two_digits(int n)
+    {
+        if (end + 2 < text + SIZE) {
+            *end++ = static_cast<char>('0' + n / TENS);
+            *end++ = static_cast<char>('0' + n % TENS);
+        }
+    }
+    // Needs a label. Appends it as a mark, after a space unless it is the first.
+    void append_mark(const char *label)
+    {
+        if (end != text)
+            append(" ");
+        append(label);
+    }
+    const char *finish()
+    {
+        *end = '\0';
+        return text;
+    }
+};
 
 } // namespace
 
 const char *format_marks(const day_record &r, const text_labels &text, char *buffer)
 {
-    char *end = buffer;
-    if (r.new_moon)
-        end = append_mark(end, buffer, text.new_moon);
-    if (r.marks.full_moon)
-        end = append_mark(end, buffer, text.full_moon);
+    text_buffer<MARKS_SIZE> marks;
+    if (r.moon != NO_PHASE) {
+        const char *const moon_labels[] = {"", text.new_moon, text.first_quarter, text.full_moon, text.last_quarter};
+        marks.append_mark(moon_labels[r.moon]);
+    }
     if (r.marks.term != NO_TERM)
-        end = append_mark(end, buffer, text.term[r.marks.term]);
+        marks.append_mark(text.term[r.marks.term]);
+    for (int kind = 0; r.zassetsu >> kind != 0; ++kind)
+        if ((r.zassetsu & (1u << kind)) != 0)
+            marks.append_mark(text.zassetsu[kind]);
     if (r.marks.holiday != NO_HOLIDAY)
-        end = append_mark(end, buffer, text.holiday[r.marks.holiday]);
-    *end = '\0';
+        marks.append_mark(text.holiday[r.marks.holiday]);
+    const std::size_t length = static_cast<std::size_t>(marks.end - marks.text);
+    for (std::size_t i = 0; i < length; ++i)
+        buffer[i] = marks.text[i];
+    buffer[length] = '\0';
     return buffer;
 }
 
-void print_day_line(const day_record &r, const text_labels &text, bool color)
+void print_day_line(const day_record &r, const text_labels &text, const line_style &style)
 {
-    const char *start = color ? color_start(color_of(r.wday, r.marks.holiday), false) : "";
+    const char *start = style.color ? color_start(color_of(r.wday, r.marks.holiday), false) : "";
     const char *end = color_end(start);
-    // One printf a line: each call costs more than its pieces.
+    text_buffer<OLD_PART_SIZE> old;
     if (r.old.month != 0) {
-        char marks[MARKS_SIZE];
-        check_write(std::printf("%s%4d/%02d/%02d(%s)%s - %s%s%02d/%02d(%s) %s\n", start, r.date.year, r.date.month,
-                                r.date.day, text.weekday[r.wday], end, text.kyureki, r.old.leap ? text.leap : "",
-                                r.old.month, r.old.day, text.rokuyo[r.old.rokuyo], format_marks(r, text, marks)));
-        return;
+        old.append("- ");
+        old.append(text.kyureki);
+        if (r.old.leap)
+            old.append(text.leap);
+        old.append_two_digits(r.old.month);
+        old.append("/");
+        old.append_two_digits(r.old.day);
+        old.append("(");
+        old.append(text.rokuyo[r.old.rokuyo]);
+        old.append(") ");
     }
-    check_write(std::printf("%s%4d/%02d/%02d(%s)%s \n", start, r.date.year, r.date.month, r.date.day,
-                            text.weekday[r.wday], end));
+    if (style.kanshi) {
+        old.append(text.kanshi[kanshi_of(r)]);
+        old.append(" ");
+    }
+    // The marks, in the old calendar's years.
+    char marks[MARKS_SIZE] = "";
+    if (r.old.month != 0)
+        format_marks(r, text, marks);
+    check_write(std::printf("%s%4d/%02d/%02d(%s)%s %s%s\n", start, r.date.year, r.date.month, r.date.day,
+                            text.weekday[r.wday], end, old.finish(), marks));
 }
 
-int print_days(local_day &walk, int count, bool calendar_fallback, const text_labels &text, bool color)
+int print_days(local_day &walk, int count, bool calendar_fallback, const text_labels &text, const line_style &style)
 {
     for (int i = 0; i < count; ++i) {
-        print_day_line(record_of(walk.date, walk.wday), text, color);
+        print_day_line(record_of(walk.date, walk.wday), text, style);
         if (i + 1 < count && next_local_day(walk, calendar_fallback) != 0)
             return EXIT_FAILURE;
     }

@@ -1,5 +1,6 @@
-// What a Japanese almanac marks on a day: its solar term, whether the Moon
-// is full on it, and its holiday, all by the date in Japan Standard Time.
+// What a Japanese almanac marks on a day: its solar term, the Moon's phase
+// (full or quarter) on it, and its holiday, all by the date in Japan
+// Standard Time.
 #ifndef NANOKA_ALMANAC_H
 #define NANOKA_ALMANAC_H
 
@@ -19,24 +20,54 @@ constexpr int NO_TERM = -1;
 constexpr int MARCH = 3;
 constexpr int SEPTEMBER = 9;
 
-// The solar terms and full moons of one Gregorian month, by day of the
-// month. The second of the month's terms is its principal one (中気): in
-// March the spring equinox, in September the autumn one.
+// The solar terms, phases of the Moon and other longitudes of the Sun of one
+// Gregorian month, by day of the month. The second of the month's terms is
+// its principal one (中気): in March the spring equinox, in September the
+// autumn one. The solar marks are the Sun's longitudes of the 雑節 (see
+// zassetsu.h): January 297 (冬土用), April 27 (春土用), June 80 (入梅), July
+// 100 (半夏生) then 117 (夏土用), October 207 (秋土用).
 struct almanac_entry {
-    std::int8_t first_term_day;       // 小寒, 立春, 啓蟄 ... 大雪
-    std::int8_t second_term_day;      // 大寒, 雨水, 春分 ... 冬至
-    std::int8_t full_moon_day;        // 0 when the month has no full moon
-    std::int8_t second_full_moon_day; // 0 unless the month has two
+    std::int8_t first_term_day;           // 小寒, 立春, 啓蟄 ... 大雪
+    std::int8_t second_term_day;          // 大寒, 雨水, 春分 ... 冬至
+    std::int8_t full_moon_day;            // 0 when the month has no full moon
+    std::int8_t second_full_moon_day;     // 0 unless the month has two
+    std::int8_t first_quarter_day;        // 上弦, 0 for none
+    std::int8_t second_first_quarter_day; // 0 unless the month has two
+    std::int8_t last_quarter_day;         // 下弦, 0 for none
+    std::int8_t second_last_quarter_day;  // 0 unless the month has two
+    std::int8_t solar_mark_day;           // 0 in the months without one
+    std::int8_t second_solar_mark_day;    // July's 117 degrees, else 0
+    std::int8_t equinox_before_noon;      // March, September: 1 when the equinox is before 12:00 JST
 };
+
+// The months of the solar marks.
+constexpr int JANUARY = 1;
+constexpr int APRIL = 4;
+constexpr int JUNE = 6;
+constexpr int JULY = 7;
+constexpr int OCTOBER = 10;
 
 // ALMANAC_YEARS, year by year, January first.
 extern const almanac_entry almanac_table[];
+
+// Needs a year of ALMANAC_YEARS and a month (1-12). Returns its entry.
+inline const almanac_entry &almanac_entry_of(int y, int m)
+{
+    return almanac_table[(y - ALMANAC_YEARS.first) * MONTHS_PER_YEAR + (m - 1)];
+}
+
+// The quarter moons: the Moon's apparent longitude 90 and 270 degrees
+// ahead of the Sun's.
+constexpr int NO_QUARTER = 0;
+constexpr int FIRST_QUARTER = 1; // 上弦
+constexpr int LAST_QUARTER = 2;  // 下弦
 
 // The marks of one day.
 struct day_marks {
     int term;       // 0 (小寒) .. 23 (冬至), or NO_TERM
     bool full_moon; // the Moon is full on this day
     int holiday;    // a holiday of holidays.h, or NO_HOLIDAY
+    int quarter;    // NO_QUARTER, FIRST_QUARTER or LAST_QUARTER
 };
 
 // Needs a real date. Returns its marks; outside ALMANAC_YEARS, none.

@@ -16,12 +16,19 @@ constexpr int KANSHI_LAST_YEAR = 9999;
 // 戊午 (54), and 10957 = 54 - 17 modulo 60.
 constexpr int KANSHI_OF_DAY_ZERO = 17;
 
+// Needs the day number (days_from_civil) of a date of years 1-9999. Returns
+// the index of its day in the cycle, 0 (甲子) to 59 (癸亥).
+constexpr int kanshi_index_of_day(int day_number)
+{
+    const int shifted = day_number % KANSHI_COUNT + KANSHI_OF_DAY_ZERO;
+    return (shifted % KANSHI_COUNT + KANSHI_COUNT) % KANSHI_COUNT;
+}
+
 // Needs a real Gregorian date of years 1-9999. Returns the index of its day
 // in the cycle, 0 (甲子) to 59 (癸亥).
 constexpr int kanshi_index(int y, int m, int d)
 {
-    const int shifted = days_from_civil(y, m, d) % KANSHI_COUNT + KANSHI_OF_DAY_ZERO;
-    return (shifted % KANSHI_COUNT + KANSHI_COUNT) % KANSHI_COUNT;
+    return kanshi_index_of_day(days_from_civil(y, m, d));
 }
 
 // Needs an index 0-59. Returns its stem, 0 (甲) to 9 (癸).

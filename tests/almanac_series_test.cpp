@@ -221,6 +221,96 @@ TEST(AlmanacSeriesTest, EveryFullMoonOnItsDayAndEachMonthsCount)
     EXPECT_GT(months_with_two, 50);
 }
 
+// Every quarter moon of the series on its day in the table (one of the
+// month's two slots), away from the series' margin of midnight.
+TEST(AlmanacSeriesTest, EveryQuarterMoonOnItsDay)
+{
+    possible_days unused;
+    tally t;
+    for (int k = FIRST_LUNATION; k <= LAST_LUNATION; ++k)
+        for (meeus::phase which : {meeus::FIRST_QUARTER, meeus::LAST_QUARTER}) {
+            const phase_event event = mark_phase(k, which, unused);
+            if (!in_tables(event.days.nominal))
+                continue;
+            if (event.days.lo != event.days.hi) {
+                ++t.skipped;
+                continue;
+            }
+            ++t.checked;
+            const meeus::date d = meeus::date_of_day_number(event.days.nominal);
+            const almanac_entry &entry = almanac_month(d.year, d.month);
+            const bool first = which == meeus::FIRST_QUARTER;
+            const int a = first ? entry.first_quarter_day : entry.last_quarter_day;
+            const int b = first ? entry.second_first_quarter_day : entry.second_last_quarter_day;
+            if (a != d.day && b != d.day)
+                t.fault(std::string(first ? "first" : "last") + " quarter " + jst_text(event.jd) + ": table days " +
+                        std::to_string(a) + ", " + std::to_string(b));
+        }
+    t.report("quarter moons");
+    expect_a_real_walk(t, 5500);
+}
+
+// Every day the Sun reaches a longitude of the 雑節 (入梅 80, 半夏生 100, the
+// 土用 27, 117, 207, 297) by the series, on its day in the table, away from
+// the series' margin of midnight.
+TEST(AlmanacSeriesTest, EverySolarMarkOnItsDay)
+{
+    struct mark {
+        double longitude;
+        int month;
+        bool second; // July's 117 degrees is its second slot
+        int guess_day;
+    };
+    const mark marks[] = {{297, 1, false, 17}, {27, 4, false, 17}, {80, 6, false, 11},
+                          {100, 7, false, 2},  {117, 7, true, 20}, {207, 10, false, 20}};
+    tally t;
+    for (int year = FIRST_YEAR; year <= LAST_YEAR; ++year)
+        for (const mark &m : marks) {
+            const double jde = meeus::sun_reaches(m.longitude, meeus::julian_day(year, m.month, m.guess_day));
+            const double jd = meeus::universal_time(jde);
+            if (meeus::seconds_from_jst_midnight(jd) < old_calendar_model::sun_margin(jd)) {
+                ++t.skipped;
+                continue;
+            }
+            ++t.checked;
+            const meeus::date d = meeus::date_of_day_number(meeus::jst_day_number(jd));
+            const almanac_entry &entry = almanac_month(year, m.month);
+            const int table_day = m.second ? entry.second_solar_mark_day : entry.solar_mark_day;
+            if (d.year != year || d.month != m.month || d.day != table_day)
+                t.fault(std::to_string(m.longitude) + " degrees in " + std::to_string(year) + ": series " +
+                        jst_text(jd) + ", table day " + std::to_string(table_day));
+        }
+    t.report("solar marks");
+    expect_a_real_walk(t, 1300);
+}
+
+// Every equinox's side of noon JST as the table keeps it for the 社日, away
+// from the series' margin of noon and of midnight.
+TEST(AlmanacSeriesTest, EveryEquinoxOnItsSideOfNoon)
+{
+    constexpr double HALF_DAY = meeus::SECONDS_PER_DAY / 2;
+    tally t;
+    for (int year = FIRST_YEAR; year <= LAST_YEAR; ++year)
+        for (int month : {3, 9}) {
+            const double jd = meeus::solar_term(year, month == 3 ? 5 : 17);
+            const double jst = jd + 0.5 + meeus::JST_HOURS / meeus::HOURS_PER_DAY;
+            const double of_day = (jst - std::floor(jst)) * meeus::SECONDS_PER_DAY;
+            // Near midnight the equinox's own day, of which the flag speaks, is in doubt.
+            const double margin = old_calendar_model::sun_margin(jd);
+            if (std::fabs(of_day - HALF_DAY) < margin || meeus::seconds_from_jst_midnight(jd) < margin) {
+                ++t.skipped;
+                continue;
+            }
+            ++t.checked;
+            const bool before = of_day < HALF_DAY;
+            if ((almanac_month(year, month).equinox_before_noon != 0) != before)
+                t.fault("equinox " + jst_text(jd) + ": the table's flag " +
+                        std::to_string(almanac_month(year, month).equinox_before_noon));
+        }
+    t.report("equinoxes by noon (and midnight)");
+    expect_a_real_walk(t, 430);
+}
+
 // Two full moons, in January and in March 2018, and none in February
 // (US Naval Observatory phases: 01-02 02:24, 01-31 13:27, 03-02 00:51,
 // 03-31 12:37 UT).

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "almanac.h"
+#include "zassetsu.h"
 #include "test_dates.h"
 
 namespace {
@@ -127,11 +128,18 @@ struct listed_marks {
     bool new_moon = false;
     bool full_moon = false;
     int term = NO_TERM;
+    int quarter = NO_QUARTER;
+    unsigned zassetsu = NO_ZASSETSU; // 入梅, 半夏生 and 土用入り, by the Sun's longitude
 };
 
+// The generator's names of the Sun's longitudes that begin a 雑節.
+const std::map<std::string, zassetsu_kind> SOLAR_MARK_NAMES = {
+    {"入梅", NYUBAI}, {"半夏生", HANGESHO}, {"土用入り", DOYO_IRI}};
+
 // Every day from 1873 to 2100 against the generator's event list (its
-// --events output): a new moon, a full moon and a term exactly on the days
-// the list has them, and the equinox holidays on the equinoxes.
+// --events output): a new moon, a quarter, a full moon, a term, 入梅, 半夏生
+// and 土用入り exactly on the days the list has them, and the equinox
+// holidays on the equinoxes.
 TEST(EventWalkTest, EveryDayHasTheMarksOfTheEventList)
 {
     std::FILE *file = std::fopen(ALMANAC_EVENTS, "r");
@@ -148,13 +156,17 @@ TEST(EventWalkTest, EveryDayHasTheMarksOfTheEventList)
             << line;
         std::string text = line + name_at;
         text.erase(text.find(" dT="));
-        if (text != "new moon" && text != "full moon")
+        if (text != "new moon" && text != "full moon" && text.find(' ') != std::string::npos)
             text.erase(text.find(' '));
         listed_marks &marks = listed[days_from_civil(date)];
         if (text == "new moon") {
             marks.new_moon = true;
         } else if (text == "full moon") {
             marks.full_moon = true;
+        } else if (text == "上弦" || text == "下弦") {
+            marks.quarter = text == "上弦" ? FIRST_QUARTER : LAST_QUARTER;
+        } else if (SOLAR_MARK_NAMES.count(text) != 0) {
+            marks.zassetsu |= 1u << SOLAR_MARK_NAMES.at(text);
         } else {
             for (int t = 0; t < TERM_COUNT; ++t) {
                 if (text == TERM_NAMES[t])
@@ -177,6 +189,9 @@ TEST(EventWalkTest, EveryDayHasTheMarksOfTheEventList)
         ASSERT_EQ(old_date_on(date.year, date.month, date.day).day == 1, want.new_moon) << iso(date);
         ASSERT_EQ(marks.full_moon, want.full_moon) << iso(date);
         ASSERT_EQ(marks.term, want.term) << iso(date);
+        ASSERT_EQ(marks.quarter, want.quarter) << iso(date);
+        constexpr unsigned BY_LONGITUDE = 1u << NYUBAI | 1u << HANGESHO | 1u << DOYO_IRI;
+        ASSERT_EQ(zassetsu_on(date.year, date.month, date.day) & BY_LONGITUDE, want.zassetsu) << iso(date);
         const bool equinox_holiday = marks.holiday == SHUNBUN_NO_HI || marks.holiday == SHUBUN_NO_HI;
         // The equinox holidays of the 1948 law, from 1948-07-20; the 皇霊祭 before it.
         const bool holiday_years = date.year > 1948 || (date.year == 1948 && date.month > 7);

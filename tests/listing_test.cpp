@@ -215,6 +215,82 @@ std::string jst_clock(civil_date date, std::int64_t second_of_day)
 }
 
 #ifdef TESTING_ALMANAC
+// The 雑節 of one year, each rule as the national almanac (国立天文台『暦要項』)
+// states it, written here apart from calendar/zassetsu.cpp: from the days
+// of the table's terms and solar longitudes (held against tests/meeus.h by
+// almanac_series_test) and the test's own sexagenary count.
+class zassetsu_year {
+public:
+    static constexpr const char *NAMES[] = {"節分",     "彼岸入り", "彼岸明け", "社日",     "八十八夜", "二百十日",
+                                            "二百二十日", "入梅",     "半夏生",   "土用入り", "土用の丑"};
+
+    explicit zassetsu_year(int y)
+    {
+        const auto day = [y](int m, int d) { return days_from_civil({y, m, d}); };
+        const almanac_entry *months = &almanac_table[(y - ALMANAC_YEARS.first) * 12];
+        const std::int64_t risshun = day(2, months[1].first_term_day);
+        add(risshun - 1, 0);
+        for (int m : {3, 9}) {
+            const std::int64_t equinox = day(m, months[m - 1].second_term_day);
+            add(equinox - 3, 1);
+            add(equinox + 3, 2);
+            // The 戊 days within five days; of two, the earlier when the equinox is before noon.
+            std::vector<std::int64_t> bo;
+            for (std::int64_t n = equinox - 5; n <= equinox + 5; ++n)
+                if (stem(n) == 4)
+                    bo.push_back(n);
+            add(bo.size() == 1 ? bo[0] : months[m - 1].equinox_before_noon ? bo[0] : bo[1], 3);
+        }
+        add(risshun + 87, 4);
+        add(risshun + 209, 5);
+        add(risshun + 219, 6);
+        add(day(6, months[5].solar_mark_day), 7);
+        add(day(7, months[6].solar_mark_day), 8);
+        // Each 土用 from its longitude to the day before the next season's first term.
+        const int starts[][2] = {{1, months[0].solar_mark_day}, {4, months[3].solar_mark_day},
+                                 {7, months[6].second_solar_mark_day}, {10, months[9].solar_mark_day}};
+        for (const auto &start : starts) {
+            const std::int64_t first = day(start[0], start[1]);
+            add(first, 9);
+            const std::int64_t next_term = day(start[0] + 1, months[start[0]].first_term_day);
+            for (std::int64_t n = first; n < next_term; ++n)
+                if (branch(n) == 1)
+                    add(n, 10);
+        }
+    }
+
+    // Needs a day number of the year. Returns its 雑節 in the order above.
+    std::vector<std::string> on(std::int64_t n) const
+    {
+        std::vector<std::string> names;
+        const auto found = days_.find(n);
+        if (found != days_.end())
+            for (int i = 0; i < 11; ++i)
+                if ((found->second & (1u << i)) != 0)
+                    names.push_back(NAMES[i]);
+        return names;
+    }
+
+private:
+    // The cycle by Julian Day Number: JDN 2451545 (2000-01-01) is 戊午, 54.
+    static int cycle(std::int64_t n) { return static_cast<int>((n + 2440588 + 49) % 60); }
+    static int stem(std::int64_t n) { return cycle(n) % 10; }
+    static int branch(std::int64_t n) { return cycle(n) % 12; }
+    void add(std::int64_t n, int kind) { days_[n] |= 1u << kind; }
+
+    std::map<std::int64_t, unsigned> days_;
+};
+
+// Needs a date of the almanac's years. Returns its 雑節.
+std::vector<std::string> expected_zassetsu(civil_date date)
+{
+    static std::map<int, zassetsu_year> years;
+    auto found = years.find(date.year);
+    if (found == years.end())
+        found = years.emplace(date.year, zassetsu_year(date.year)).first;
+    return found->second.on(days_from_civil(date));
+}
+
 // Needs a date of the old calendar's years. Returns the almanac's marks of
 // the day, one space between two, in UTF-8.
 std::string almanac_marks(civil_date date, const old_date &old)
@@ -237,10 +313,16 @@ std::string almanac_marks(civil_date date, const old_date &old)
     std::vector<std::string> marks;
     if (old.day == 1)
         marks.push_back("●新月");
+    if (m.quarter == FIRST_QUARTER)
+        marks.push_back("上弦");
     if (m.full_moon)
         marks.push_back("○満月");
+    if (m.quarter == LAST_QUARTER)
+        marks.push_back("下弦");
     if (m.term != NO_TERM)
         marks.push_back(terms[m.term]);
+    for (const std::string &name : expected_zassetsu(date))
+        marks.push_back(name);
     if (m.holiday != NO_HOLIDAY)
         marks.push_back(holidays[m.holiday]);
     std::string text;
@@ -426,7 +508,9 @@ const listing_case INTO_THE_COMPUTED_TABLE{{1872, 12, 29},
 #if defined(TESTING_ALMANAC)
 // Weeks of the almanac edition. Their marks, from outside: NAOJ's solar terms
 // and lunar phases (2021 立春 on 02-03 at 23:59; the 2026-12-24 full moon at
-// 10:28; the 冬至 of 2033 on 12-21 and the leap 11th month from 12-22), the
+// 10:28; the 冬至 of 2033 on 12-21 and the leap 11th month from 12-22; the
+// 下弦 of 2021-02-05 at 02:37), its 雑節 (2021 節分 02-02, 土用入り 07-19; 2019
+// 八十八夜 05-02; 2020 土用の丑 07-21; 2009 and 1948 彼岸入り 09-20), the
 // Cabinet Office's list of holidays and days off (2009, 2019, 2020, 2021,
 // 2026), and 1948-09-23, the first 秋分の日 under the holiday law.
 INSTANTIATE_TEST_SUITE_P(
@@ -455,10 +539,10 @@ INSTANTIATE_TEST_SUITE_P(
         listing_case{{2021, 2, 1},
                      {
                          "2021/02/01(月) - 旧暦12/20(先勝) ",
-                         "2021/02/02(火) - 旧暦12/21(友引) ",
+                         "2021/02/02(火) - 旧暦12/21(友引) 節分",
                          "2021/02/03(水) - 旧暦12/22(先負) 立春",
                          "2021/02/04(木) - 旧暦12/23(仏滅) ",
-                         "2021/02/05(金) - 旧暦12/24(大安) ",
+                         "2021/02/05(金) - 旧暦12/24(大安) 下弦",
                          "2021/02/06(土) - 旧暦12/25(赤口) ",
                          "2021/02/07(日) - 旧暦12/26(先勝) ",
                      }},
@@ -468,14 +552,14 @@ INSTANTIATE_TEST_SUITE_P(
                          "2019/04/29(月) - 旧暦03/25(先負) 昭和の日",
                          "2019/04/30(火) - 旧暦03/26(仏滅) 国民の休日",
                          "2019/05/01(水) - 旧暦03/27(大安) 天皇の即位の日",
-                         "2019/05/02(木) - 旧暦03/28(赤口) 国民の休日",
+                         "2019/05/02(木) - 旧暦03/28(赤口) 八十八夜 国民の休日",
                          "2019/05/03(金) - 旧暦03/29(先勝) 憲法記念日",
-                         "2019/05/04(土) - 旧暦03/30(友引) みどりの日",
+                         "2019/05/04(土) - 旧暦03/30(友引) 土用の丑 みどりの日",
                      }},
         listing_case{{2020, 7, 20},
                      {
                          "2020/07/20(月) - 旧暦05/30(仏滅) ",
-                         "2020/07/21(火) - 旧暦06/01(赤口) ●新月",
+                         "2020/07/21(火) - 旧暦06/01(赤口) ●新月 土用の丑",
                          "2020/07/22(水) - 旧暦06/02(先勝) 大暑",
                          "2020/07/23(木) - 旧暦06/03(友引) 海の日",
                          "2020/07/24(金) - 旧暦06/04(先負) スポーツの日",
@@ -484,7 +568,7 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         listing_case{{2021, 7, 19},
                      {
-                         "2021/07/19(月) - 旧暦06/10(先負) ",
+                         "2021/07/19(月) - 旧暦06/10(先負) 土用入り",
                          "2021/07/20(火) - 旧暦06/11(仏滅) ",
                          "2021/07/21(水) - 旧暦06/12(大安) ",
                          "2021/07/22(木) - 旧暦06/13(赤口) 大暑 海の日",
@@ -505,7 +589,7 @@ INSTANTIATE_TEST_SUITE_P(
         listing_case{{2009, 9, 19},
                      {
                          "2009/09/19(土) - 旧暦08/01(友引) ●新月",
-                         "2009/09/20(日) - 旧暦08/02(先負) ",
+                         "2009/09/20(日) - 旧暦08/02(先負) 彼岸入り 社日",
                          "2009/09/21(月) - 旧暦08/03(仏滅) 敬老の日",
                          "2009/09/22(火) - 旧暦08/04(大安) 国民の休日",
                          "2009/09/23(水) - 旧暦08/05(赤口) 秋分 秋分の日",
@@ -514,13 +598,13 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         listing_case{{1948, 9, 20},
                      {
-                         "1948/09/20(月) - 旧暦08/18(先勝) ",
+                         "1948/09/20(月) - 旧暦08/18(先勝) 彼岸入り 社日",
                          "1948/09/21(火) - 旧暦08/19(友引) ",
                          "1948/09/22(水) - 旧暦08/20(先負) ",
                          "1948/09/23(木) - 旧暦08/21(仏滅) 秋分 秋分の日",
                          "1948/09/24(金) - 旧暦08/22(大安) ",
                          "1948/09/25(土) - 旧暦08/23(赤口) ",
-                         "1948/09/26(日) - 旧暦08/24(先勝) ",
+                         "1948/09/26(日) - 旧暦08/24(先勝) 下弦 彼岸明け",
                      }},
         // Into the first year of the table and out of its last.
         INTO_THE_COMPUTED_TABLE,
@@ -649,12 +733,12 @@ TEST(ListingBytesTest, EveryLabelHasTheBytesOfItsEncoding)
 }
 #else
 // Two weeks of the almanac edition, in the exact bytes of the build's
-// encoding: a new moon, a solar term and a holiday on one day, and the
-// longest of the days off of 2019.
+// encoding: a new moon, a solar term and a holiday on one day, 彼岸入り, and
+// the longest of the days off of 2019 with 八十八夜 and 土用の丑.
 #if NANOKA_BUILD_UTF8
 const char *const WEEK_2026_03_16 =
     "2026/03/16(\xE6\x9C\x88) - \xE6\x97\xA7\xE6\x9A\xA6" "01/28(\xE4\xBB\x8F\xE6\xBB\x85) \n"
-    "2026/03/17(\xE7\x81\xAB) - \xE6\x97\xA7\xE6\x9A\xA6" "01/29(\xE5\xA4\xA7\xE5\xAE\x89) \n"
+    "2026/03/17(\xE7\x81\xAB) - \xE6\x97\xA7\xE6\x9A\xA6" "01/29(\xE5\xA4\xA7\xE5\xAE\x89) \xE5\xBD\xBC\xE5\xB2\xB8\xE5\x85\xA5\xE3\x82\x8A\n"
     "2026/03/18(\xE6\xB0\xB4) - \xE6\x97\xA7\xE6\x9A\xA6" "01/30(\xE8\xB5\xA4\xE5\x8F\xA3) \n"
     "2026/03/19(\xE6\x9C\xA8) - \xE6\x97\xA7\xE6\x9A\xA6" "02/01(\xE5\x8F\x8B\xE5\xBC\x95) \xE2\x97\x8F\xE6\x96\xB0\xE6\x9C\x88\n"
     "2026/03/20(\xE9\x87\x91) - \xE6\x97\xA7\xE6\x9A\xA6" "02/02(\xE5\x85\x88\xE8\xB2\xA0) \xE6\x98\xA5\xE5\x88\x86 \xE6\x98\xA5\xE5\x88\x86\xE3\x81\xAE\xE6\x97\xA5\n"
@@ -665,13 +749,13 @@ const char *const WEEK_2019_04_28 =
     "2019/04/29(\xE6\x9C\x88) - \xE6\x97\xA7\xE6\x9A\xA6" "03/25(\xE5\x85\x88\xE8\xB2\xA0) \xE6\x98\xAD\xE5\x92\x8C\xE3\x81\xAE\xE6\x97\xA5\n"
     "2019/04/30(\xE7\x81\xAB) - \xE6\x97\xA7\xE6\x9A\xA6" "03/26(\xE4\xBB\x8F\xE6\xBB\x85) \xE5\x9B\xBD\xE6\xB0\x91\xE3\x81\xAE\xE4\xBC\x91\xE6\x97\xA5\n"
     "2019/05/01(\xE6\xB0\xB4) - \xE6\x97\xA7\xE6\x9A\xA6" "03/27(\xE5\xA4\xA7\xE5\xAE\x89) \xE5\xA4\xA9\xE7\x9A\x87\xE3\x81\xAE\xE5\x8D\xB3\xE4\xBD\x8D\xE3\x81\xAE\xE6\x97\xA5\n"
-    "2019/05/02(\xE6\x9C\xA8) - \xE6\x97\xA7\xE6\x9A\xA6" "03/28(\xE8\xB5\xA4\xE5\x8F\xA3) \xE5\x9B\xBD\xE6\xB0\x91\xE3\x81\xAE\xE4\xBC\x91\xE6\x97\xA5\n"
+    "2019/05/02(\xE6\x9C\xA8) - \xE6\x97\xA7\xE6\x9A\xA6" "03/28(\xE8\xB5\xA4\xE5\x8F\xA3) \xE5\x85\xAB\xE5\x8D\x81\xE5\x85\xAB\xE5\xA4\x9C \xE5\x9B\xBD\xE6\xB0\x91\xE3\x81\xAE\xE4\xBC\x91\xE6\x97\xA5\n"
     "2019/05/03(\xE9\x87\x91) - \xE6\x97\xA7\xE6\x9A\xA6" "03/29(\xE5\x85\x88\xE5\x8B\x9D) \xE6\x86\xB2\xE6\xB3\x95\xE8\xA8\x98\xE5\xBF\xB5\xE6\x97\xA5\n"
-    "2019/05/04(\xE5\x9C\x9F) - \xE6\x97\xA7\xE6\x9A\xA6" "03/30(\xE5\x8F\x8B\xE5\xBC\x95) \xE3\x81\xBF\xE3\x81\xA9\xE3\x82\x8A\xE3\x81\xAE\xE6\x97\xA5\n";
+    "2019/05/04(\xE5\x9C\x9F) - \xE6\x97\xA7\xE6\x9A\xA6" "03/30(\xE5\x8F\x8B\xE5\xBC\x95) \xE5\x9C\x9F\xE7\x94\xA8\xE3\x81\xAE\xE4\xB8\x91 \xE3\x81\xBF\xE3\x81\xA9\xE3\x82\x8A\xE3\x81\xAE\xE6\x97\xA5\n";
 #else
 const char *const WEEK_2026_03_16 =
     "2026/03/16(\x8C\x8E) - \x8B\x8C\x97\xEF" "01/28(\x95\xA7\x96\xC5) \n"
-    "2026/03/17(\x89\xCE) - \x8B\x8C\x97\xEF" "01/29(\x91\xE5\x88\xC0) \n"
+    "2026/03/17(\x89\xCE) - \x8B\x8C\x97\xEF" "01/29(\x91\xE5\x88\xC0) \x94\xDE\x8A\xDD\x93\xFC\x82\xE8\n"
     "2026/03/18(\x90\x85) - \x8B\x8C\x97\xEF" "01/30(\x90\xD4\x8C\xFB) \n"
     "2026/03/19(\x96\xD8) - \x8B\x8C\x97\xEF" "02/01(\x97\x46\x88\xF8) \x81\x9C\x90\x56\x8C\x8E\n"
     "2026/03/20(\x8B\xE0) - \x8B\x8C\x97\xEF" "02/02(\x90\xE6\x95\x89) \x8F\x74\x95\xAA \x8F\x74\x95\xAA\x82\xCC\x93\xFA\n"
@@ -682,9 +766,9 @@ const char *const WEEK_2019_04_28 =
     "2019/04/29(\x8C\x8E) - \x8B\x8C\x97\xEF" "03/25(\x90\xE6\x95\x89) \x8F\xBA\x98\x61\x82\xCC\x93\xFA\n"
     "2019/04/30(\x89\xCE) - \x8B\x8C\x97\xEF" "03/26(\x95\xA7\x96\xC5) \x8D\x91\x96\xAF\x82\xCC\x8B\x78\x93\xFA\n"
     "2019/05/01(\x90\x85) - \x8B\x8C\x97\xEF" "03/27(\x91\xE5\x88\xC0) \x93\x56\x8D\x63\x82\xCC\x91\xA6\x88\xCA\x82\xCC\x93\xFA\n"
-    "2019/05/02(\x96\xD8) - \x8B\x8C\x97\xEF" "03/28(\x90\xD4\x8C\xFB) \x8D\x91\x96\xAF\x82\xCC\x8B\x78\x93\xFA\n"
+    "2019/05/02(\x96\xD8) - \x8B\x8C\x97\xEF" "03/28(\x90\xD4\x8C\xFB) \x94\xAA\x8F\x5C\x94\xAA\x96\xE9 \x8D\x91\x96\xAF\x82\xCC\x8B\x78\x93\xFA\n"
     "2019/05/03(\x8B\xE0) - \x8B\x8C\x97\xEF" "03/29(\x90\xE6\x8F\x9F) \x8C\x9B\x96\x40\x8B\x4C\x94\x4F\x93\xFA\n"
-    "2019/05/04(\x93\x79) - \x8B\x8C\x97\xEF" "03/30(\x97\x46\x88\xF8) \x82\xDD\x82\xC7\x82\xE8\x82\xCC\x93\xFA\n";
+    "2019/05/04(\x93\x79) - \x8B\x8C\x97\xEF" "03/30(\x97\x46\x88\xF8) \x93\x79\x97\x70\x82\xCC\x89\x4E \x82\xDD\x82\xC7\x82\xE8\x82\xCC\x93\xFA\n";
 #endif
 
 TEST(ListingBytesTest, EveryMarkHasTheBytesOfItsEncoding)
@@ -692,6 +776,60 @@ TEST(ListingBytesTest, EveryMarkHasTheBytesOfItsEncoding)
     EXPECT_EQ(run_nanoka(JST, jst_clock({2026, 3, 16}, 0)).out, WEEK_2026_03_16);
     EXPECT_EQ(run_nanoka(JST, jst_clock({2019, 4, 28}, 0)).out, WEEK_2019_04_28);
 }
+// The columns a terminal gives a UTF-8 line: two for each kanji or kana
+// (every character past ASCII the almanac prints is one), one for ASCII.
+std::size_t columns(const std::string &line)
+{
+    std::size_t n = 0;
+    for (char byte : line) {
+        const unsigned c = static_cast<unsigned char>(byte);
+        if (c < 0x80)
+            n += 1;
+        else if ((c & 0xC0) != 0x80)
+            n += 2;
+    }
+    return n;
+}
+
+// Every day of 1873-2100 with --kanshi: the line as the test's own rules
+// build it with the day's 干支 (JDN 2451545, 2000-01-01, is 戊午, by the test's
+// own count) after the old-calendar part, and within 80 columns.
+TEST(AlmanacKanshiTest, EveryDayOfTheTableWithItsKanshiWithinEightyColumns)
+{
+    static const char STEMS[][4] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
+    static const char BRANCHES[][4] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
+    const std::int64_t first = days_from_civil({ALMANAC_YEARS.first, 1, 1});
+    const std::int64_t count = days_from_civil({ALMANAC_YEARS.last + 1, 1, 1}) - first;
+    const run_result run = run_nanoka(JST, jst_clock({2026, 12, 20}, 0), stdout_to::pipe,
+                                      {"--kanshi", "-n", std::to_string(count), "1873-01-01"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = split_lines(to_utf8(run.out));
+    ASSERT_EQ(static_cast<std::int64_t>(lines.size()), count);
+    std::size_t widest = 0;
+    for (std::int64_t i = 0; i < count; ++i) {
+        const civil_date date = civil_from_days(first + i);
+        const int cycle = static_cast<int>((first + i + 2440588 + 49) % 60);
+        std::string want = expected_line(date);
+        // The 干支 goes after the old-calendar part: the first ") " of the rokuyō.
+        const std::size_t after_old = want.find(") ", want.find("旧暦")) + 2;
+        want.insert(after_old, std::string(STEMS[cycle % 10]) + BRANCHES[cycle % 12] + " ");
+        ASSERT_EQ(lines[static_cast<std::size_t>(i)], want);
+        widest = std::max(widest, columns(want));
+    }
+    // The widest, 1959-04-10 and 1993-06-09, each a wedding's holiday alone.
+    EXPECT_EQ(widest, 74u);
+}
+
+// Outside the old calendar's years, the 干支 follows the Gregorian part
+// (1800-01-01, JDN 2378497, is 庚寅 by the count above: (JDN + 49) mod 60 = 26).
+TEST(AlmanacKanshiTest, FollowsTheGregorianPartOutsideTheTable)
+{
+    const run_result run = run_nanoka(JST, jst_clock({2026, 12, 20}, 0), stdout_to::pipe,
+                                      {"--kanshi", "-n", "2", "1800-01-01"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(split_lines(to_utf8(run.out)), (std::vector<std::string>{"1800/01/01(水) 庚寅 ", "1800/01/02(木) 辛卯 "}));
+}
+
 #endif
 
 // Every week that starts from a week before the table to a week after it,
@@ -1303,7 +1441,7 @@ INSTANTIATE_TEST_SUITE_P(
         message_language_case{"no such day", {"2025-02-30"}, SOME_CLOCK, stdout_to::pipe, 2,
                               "nanoka: no such day: '2025-02-30' (see nanoka --help)\n",
                               "nanoka: その日はありません: '2025-02-30' (nanoka --help を参照)\n"},
-        message_language_case{"a form not built", {"--kanshi"}, SOME_CLOCK, stdout_to::pipe, 2,
+        message_language_case{"a form not built", {"--format=csv"}, SOME_CLOCK, stdout_to::pipe, 2,
                               "nanoka: --format, --color and --kanshi are not in this version (see nanoka --help)\n",
                               "nanoka: --format, --color, --kanshi はこの版にはありません (nanoka --help を参照)\n"},
         message_language_case{"days past 9999", {"-n", "5", "9999-12-30"}, SOME_CLOCK, stdout_to::pipe, 2,
@@ -1382,7 +1520,7 @@ TEST(MessageLanguageTest, HelpAndVersionInJapanese)
     const run_result version = run_nanoka(JST, "", stdout_to::pipe, {"--version"}, {"LANG=ja_JP.UTF-8"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(split_lines(version.out),
-              (std::vector<std::string>{std::string("nanoka ") + NANOKA_VERSION, "暦注版: 国民の祝日、二十四節気、真の満月",
+              (std::vector<std::string>{std::string("nanoka ") + NANOKA_VERSION, "暦注版: 国民の祝日、二十四節気、雑節、真の月の満ち欠け",
                                         "旧暦: 1873 年から 2100 年まで、太陽と月の運行から計算", "出力: UTF-8"}));
     const run_result sjis = run_nanoka(JST, "", stdout_to::pipe, {"--version"}, {"LC_ALL=ja_JP.SJIS"});
     EXPECT_EQ(sjis.out.substr(sjis.out.rfind(utf8_to_sjis("出力: "))), utf8_to_sjis("出力: ") + "Shift_JIS (code page 932)\n");
@@ -1442,6 +1580,10 @@ TEST_P(PublishedMonthTest, PrintsTheMonthAsPublished)
 INSTANTIATE_TEST_SUITE_P(
     Months, PublishedMonthTest,
     testing::Values(
+        // The quarter moons and 雑節 of these months are those of the
+        // almanacs (2019: 八十八夜 05-02, 土用の丑 05-04; 上弦 05-12, 下弦
+        // 05-27; 2026-12: 下弦 01 and 31, 上弦 17); every one of 1873-2100 is
+        // held against the test's own series in almanac_series_test.
         // The first month of the Gregorian calendar in Japan: 明治6年, and
         // 明治5年12月3日 of the old calendar became its 1 January.
         month_case{"1873-01", " 1873年1月 明治6年\n"
@@ -1452,8 +1594,12 @@ INSTANTIATE_TEST_SUITE_P(
                               "19 20 21 22 23 24 25\n"
                               "26 27 28 29 30 31\n"
                               " 5(日) 旧暦12/07 小寒\n"
+                              " 6(月) 旧暦12/08 上弦\n"
                               "14(火) 旧暦12/16 ○満月\n"
+                              "17(金) 旧暦12/19 土用入り\n"
                               "20(月) 旧暦12/22 大寒\n"
+                              "22(水) 旧暦12/24 下弦\n"
+                              "25(土) 旧暦12/27 土用の丑\n"
                               "29(水) 旧暦01/01 ●新月 神武天皇即位日\n"},
         // 昭和 to 平成 on the 8th; two substitute holidays.
         month_case{"1989-01", "1989年1月 昭和64年・平成元年\n"
@@ -1467,10 +1613,14 @@ INSTANTIATE_TEST_SUITE_P(
                               " 2(月) 旧暦11/25 振替休日\n"
                               " 5(木) 旧暦11/28 小寒\n"
                               " 8(日) 旧暦12/01 ●新月\n"
+                              "14(土) 旧暦12/07 上弦\n"
                               "15(日) 旧暦12/08 成人の日\n"
                               "16(月) 旧暦12/09 振替休日\n"
+                              "17(火) 旧暦12/10 土用入り 土用の丑\n"
                               "20(金) 旧暦12/13 大寒\n"
-                              "22(日) 旧暦12/15 ○満月\n"},
+                              "22(日) 旧暦12/15 ○満月\n"
+                              "29(日) 旧暦12/22 土用の丑\n"
+                              "30(月) 旧暦12/23 下弦\n"},
         // 令和元年, and the end of the ten days off from 27 April.
         month_case{"2019-05", " 2019年5月 令和元年\n"
                               "日 月 火 水 木 金 土\n"
@@ -1480,13 +1630,15 @@ INSTANTIATE_TEST_SUITE_P(
                               "19 20 21 22 23 24 25\n"
                               "26 27 28 29 30 31\n"
                               " 1(水) 旧暦03/27 天皇の即位の日\n"
-                              " 2(木) 旧暦03/28 国民の休日\n"
+                              " 2(木) 旧暦03/28 八十八夜 国民の休日\n"
                               " 3(金) 旧暦03/29 憲法記念日\n"
-                              " 4(土) 旧暦03/30 みどりの日\n"
+                              " 4(土) 旧暦03/30 土用の丑 みどりの日\n"
                               " 5(日) 旧暦04/01 ●新月 こどもの日\n"
                               " 6(月) 旧暦04/02 立夏 振替休日\n"
+                              "12(日) 旧暦04/08 上弦\n"
                               "19(日) 旧暦04/15 ○満月\n"
-                              "21(火) 旧暦04/17 小満\n"},
+                              "21(火) 旧暦04/17 小満\n"
+                              "27(月) 旧暦04/23 下弦\n"},
         month_case{"2026-12", " 2026年12月 令和8年\n"
                               "日 月 火 水 木 金 土\n"
                               "       1  2  3  4  5\n"
@@ -1494,10 +1646,13 @@ INSTANTIATE_TEST_SUITE_P(
                               "13 14 15 16 17 18 19\n"
                               "20 21 22 23 24 25 26\n"
                               "27 28 29 30 31\n"
+                              " 1(火) 旧暦10/23 下弦\n"
                               " 7(月) 旧暦10/29 大雪\n"
                               " 9(水) 旧暦11/01 ●新月\n"
+                              "17(木) 旧暦11/09 上弦\n"
                               "22(火) 旧暦11/14 冬至\n"
-                              "24(木) 旧暦11/16 ○満月\n"},
+                              "24(木) 旧暦11/16 ○満月\n"
+                              "31(木) 旧暦11/23 下弦\n"},
         // Outside the old calendar's years: the grid alone, no era. The
         // proleptic Gregorian October of 1582: its 15th, the calendar's
         // first day, was a Friday.
@@ -1552,11 +1707,12 @@ TEST(ThreeMonthsTest, SideBySideOrOneUnderAnother)
         "22 23 24 25 26 27 28   20 21 22 23 24 25 26   17 18 19 20 21 22 23",
         "29 30                  27 28 29 30 31         24 25 26 27 28 29 30",
         "                                              31",
+        "11/02(月) 旧暦09/23 下弦",
         "11/03(火) 旧暦09/24 文化の日",
     };
     ASSERT_GT(lines.size(), grids.size());
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(grids.size())), grids);
-    EXPECT_EQ(lines.back(), " 1/22(金) 旧暦12/15 ○満月");
+    EXPECT_EQ(lines.back(), " 1/29(金) 旧暦12/22 下弦");
     EXPECT_EQ(run_view({2026, 12, 20}, {"-3", "2026-12"}, {"COLUMNS=86"}).out, wide.out);
 
     // One column too few: each month as -m prints it, a blank line between.
@@ -1664,13 +1820,15 @@ TEST(ColorViewTest, AMonthByteForByte)
                                  R "19" Z " 20 21 22 23 24 " B "25" Z "\n"
                                  R "26" Z " 27 28 29 30 31\n"
                                  R " 1(水)" Z " 旧暦03/27 天皇の即位の日\n"
-                                 R " 2(木)" Z " 旧暦03/28 国民の休日\n"
+                                 R " 2(木)" Z " 旧暦03/28 八十八夜 国民の休日\n"
                                  R " 3(金)" Z " 旧暦03/29 憲法記念日\n"
-                                 R " 4(土)" Z " 旧暦03/30 みどりの日\n"
+                                 R " 4(土)" Z " 旧暦03/30 土用の丑 みどりの日\n"
                                  R " 5(日)" Z " 旧暦04/01 ●新月 こどもの日\n"
                                  R " 6(月)" Z " 旧暦04/02 立夏 振替休日\n"
+                                 R "12(日)" Z " 旧暦04/08 上弦\n"
                                  R "19(日)" Z " 旧暦04/15 ○満月\n"
-                                 "21(火) 旧暦04/17 小満\n";
+                                 "21(火) 旧暦04/17 小満\n"
+                                 "27(月) 旧暦04/23 下弦\n";
     const run_result run = run_view({2019, 5, 7}, {"--color=always", "-m", "2019-05"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(to_utf8(run.out), expected);

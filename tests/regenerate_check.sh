@@ -2,13 +2,14 @@
 # Runs the table generator and checks its work:
 #
 #   tests/regenerate_check.sh GENERATOR SOURCE_DIR full
-#       the whole table and the almanac's terms and full moons, byte for
+#       the whole table and the almanac's terms, phases and 雑節 longitudes, byte for
 #       byte calendar/lunar_table_extended.cpp and calendar/almanac_table.cpp;
 #       the uncertain dates it prints are exactly those doc/generator.md lists
 #   tests/regenerate_check.sh GENERATOR SOURCE_DIR given
 #       restricted to 1990-2020, the 372 entries of calendar/lunar_table.cpp
 #   tests/regenerate_check.sh GENERATOR SOURCE_DIR instants
-#       new moons, full moons and solar terms at the almanac's minute
+#       new moons, quarter moons, full moons and solar terms at the
+#       almanac's minute
 #   tests/regenerate_check.sh GENERATOR SOURCE_DIR refusal
 #       without first_day -1, it names December 1880 and writes no table
 #   tests/regenerate_check.sh GENERATOR SOURCE_DIR options
@@ -66,8 +67,9 @@ given)
 instants)
   # Public almanac values to the minute, JST (UT+9): the USNO's equinox,
   # NAOJ's terms and phases (the 2021 立春 at 23:59 puts it on 02-03, the
-  # first time since 1897 not on 02-04). The computed instant must lie
-  # within a minute of each.
+  # first time since 1897 not on 02-04), the USNO's quarter moons of 2024
+  # (01-04 03:30, 01-18 03:52, 09-24 18:50 UT) and published JST quarters of
+  # 1981 and 2054. The computed instant must lie within a minute of each.
   expected=(
     "2000-03-20 16:35|春分 0"
     "2017-02-26 23:58|new moon"
@@ -77,8 +79,14 @@ instants)
     "2026-12-24 10:28|full moon"
     "2033-12-21 22:45|冬至 270"
     "2033-12-22 03:46|new moon"
+    "1981-09-06 22:25|上弦"
+    "1981-09-21 04:47|下弦"
+    "2024-01-04 12:30|下弦"
+    "2024-01-18 12:52|上弦"
+    "2024-09-25 03:50|下弦"
+    "2054-12-22 03:22|下弦"
   )
-  for y in 2000 2017 2021 2025 2026 2033; do "$generator" --years "$y" "$y" --events; done >"$work/events.txt"
+  for y in 1981 2000 2017 2021 2024 2025 2026 2033 2054; do "$generator" --years "$y" "$y" --events; done >"$work/events.txt"
   seconds() { date -u -d "$1" +%s; }
   for e in "${expected[@]}"; do
     published=${e%%|*}

@@ -93,4 +93,23 @@ TEST(TextTest, LabelsFollowTheCalendarsNumbering)
     EXPECT_STREQ(utf8_text.rokuyo[BUTSUMETSU], "仏滅");
 }
 
+// The labels of the quarter moons, the 雑節 and the 干支: each Shift_JIS one
+// its UTF-8 twin, and each list in calendar/'s numbering.
+TEST(TextTest, TheMarksOfTheWholePageInBothEncodings)
+{
+    expect_twins(sjis_text.first_quarter, utf8_text.first_quarter, "first quarter", 0);
+    expect_twins(sjis_text.last_quarter, utf8_text.last_quarter, "last quarter", 0);
+    for (int i = 0; i < ZASSETSU_COUNT; ++i)
+        expect_twins(sjis_text.zassetsu[i], utf8_text.zassetsu[i], "zassetsu", i);
+    for (int i = 0; i < KANSHI_COUNT; ++i)
+        expect_twins(sjis_text.kanshi[i], utf8_text.kanshi[i], "kanshi", i);
+    EXPECT_STREQ(utf8_text.first_quarter, "上弦");
+    EXPECT_STREQ(utf8_text.zassetsu[SETSUBUN], "節分");
+    EXPECT_STREQ(utf8_text.zassetsu[SHANICHI], "社日");
+    EXPECT_STREQ(utf8_text.zassetsu[DOYO_USHI], "土用の丑");
+    EXPECT_STREQ(utf8_text.kanshi[0], "甲子");
+    EXPECT_STREQ(utf8_text.kanshi[54], "戊午");
+    EXPECT_STREQ(utf8_text.kanshi[59], "癸亥");
+}
+
 } // namespace

@@ -146,3 +146,12 @@ double phase_instant(double k, moon_light &light)
     return solve([phase, &light](double t) { return phase_offset(t, phase, light); }, phase_estimate(k),
                  MEAN_PHASE_RATE);
 }
+
+double quarter_instant(double k, moon_light &light)
+{
+    const double fraction = k - std::floor(k);
+    const double phase = fraction < 0.5 ? 90.0 : 270.0;
+    // The mean quarter from the lunation's new moon: within a day of the true one.
+    const double guess = phase_estimate(std::floor(k)) + fraction * MEAN_LUNATION;
+    return solve([phase, &light](double t) { return phase_offset(t, phase, light); }, guess, MEAN_PHASE_RATE);
+}

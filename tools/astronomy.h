@@ -106,4 +106,9 @@ double phase_estimate(double k);
 // k) or full moon (k + 0.5), from ELP 2000-82B as it is, uncorrected.
 double phase_instant(double k, moon_light &light);
 
+// Needs a lunation number k + 0.25 (first quarter) or k + 0.75 (last
+// quarter) and the light time of a recent evaluation. Returns the instant
+// (TT) when the Moon's longitude leads the Sun's by 90 or 270 degrees.
+double quarter_instant(double k, moon_light &light);
+
 #endif

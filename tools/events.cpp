@@ -14,6 +14,9 @@ const char *const TERM_NAMES[TERM_COUNT] = {
     "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至", "小寒", "大寒", "立春", "雨水", "啓蟄",
 };
 
+const int SOLAR_MARK_LONGITUDES[SOLAR_MARK_COUNT] = {27, 80, 100, 117, 207, 297};
+const char *const SOLAR_MARK_NAMES[SOLAR_MARK_COUNT] = {"土用入り", "入梅", "半夏生", "土用入り", "土用入り", "土用入り"};
+
 namespace {
 
 // ELP 2000-82B's lunar phases (with our Sun and frames, light time
@@ -32,15 +35,43 @@ static_assert(std::size(PHASE_FIT) == 3, "a quadratic in T");
 // of one kind around them, in order.
 std::vector<event> find_phases(long first, long last, event_kind kind)
 {
-    const double offset = kind == NEW_MOON ? 0.0 : 0.5;
+    const double offset = kind == NEW_MOON ? 0.0 : kind == FIRST_QUARTER ? 0.25 : kind == FULL_MOON ? 0.5 : 0.75;
     const double jd_first = JD_UNIX_EPOCH + static_cast<double>(first) - EVENT_MARGIN_DAYS;
     const double jd_last = JD_UNIX_EPOCH + static_cast<double>(last) + EVENT_MARGIN_DAYS;
     std::vector<event> found;
     moon_light light;
     for (double k = std::floor((jd_first - FIRST_MEAN_NEW_MOON) / MEAN_LUNATION) + offset;; k += 1.0) {
-        if (phase_estimate(k) > jd_last)
+        if (phase_estimate(std::floor(k)) + (k - std::floor(k)) * MEAN_LUNATION > jd_last)
             break;
-        found.push_back(event_at(kind, 0, phase_instant(k, light)));
+        const double jde = kind == NEW_MOON || kind == FULL_MOON ? phase_instant(k, light) : quarter_instant(k, light);
+        found.push_back(event_at(kind, 0, jde));
+    }
+    return found;
+}
+
+// Needs the first and last day numbers to cover, the longitudes sought
+// (ascending, degrees), and the kind of event. Returns every instant the
+// Sun reaches one of them around the days, in order; an event's `term` is
+// the index of its longitude.
+std::vector<event> find_longitudes(long first, long last, const std::vector<int> &angles, event_kind kind)
+{
+    const double jd_first = JD_UNIX_EPOCH + static_cast<double>(first) - EVENT_MARGIN_DAYS;
+    const double jd_last = JD_UNIX_EPOCH + static_cast<double>(last) + EVENT_MARGIN_DAYS;
+    const std::size_t count = angles.size();
+    std::vector<event> found;
+    double jde = jd_first;
+    const double start = std::fmod(sun_longitude_at(jde) + 360.0, 360.0);
+    std::size_t next = 0;
+    while (next < count && angles[next] < start)
+        ++next;
+    next %= count;
+    while (jde < jd_last) {
+        const double angle = angles[next];
+        const double guess = jde + std::fmod(angle - sun_longitude_at(jde) + 720.0, 360.0) / MEAN_SOLAR_RATE;
+        jde = solve([angle](double t) { return wrap180(sun_longitude_at(t) - angle); }, guess, MEAN_SOLAR_RATE);
+        found.push_back(event_at(kind, static_cast<int>(next), jde));
+        next = (next + 1) % count;
+        jde += 1.0;
     }
     return found;
 }
@@ -49,21 +80,10 @@ std::vector<event> find_phases(long first, long last, event_kind kind)
 // around them, in order.
 std::vector<event> find_terms(long first, long last)
 {
-    const double jd_first = JD_UNIX_EPOCH + static_cast<double>(first) - EVENT_MARGIN_DAYS;
-    const double jd_last = JD_UNIX_EPOCH + static_cast<double>(last) + EVENT_MARGIN_DAYS;
-    std::vector<event> found;
-    double jde = jd_first;
-    int term =
-        static_cast<int>(std::ceil(std::fmod(sun_longitude_at(jde) + 360.0, 360.0) / DEGREES_PER_TERM)) % TERM_COUNT;
-    while (jde < jd_last) {
-        const double angle = term * DEGREES_PER_TERM;
-        const double guess = jde + std::fmod(angle - sun_longitude_at(jde) + 720.0, 360.0) / MEAN_SOLAR_RATE;
-        jde = solve([angle](double t) { return wrap180(sun_longitude_at(t) - angle); }, guess, MEAN_SOLAR_RATE);
-        found.push_back(event_at(SOLAR_TERM, term, jde));
-        term = (term + 1) % TERM_COUNT;
-        jde += 1.0;
-    }
-    return found;
+    std::vector<int> angles;
+    for (int term = 0; term < TERM_COUNT; ++term)
+        angles.push_back(term * DEGREES_PER_TERM);
+    return find_longitudes(first, last, angles, SOLAR_TERM);
 }
 
 } // namespace
@@ -74,6 +94,12 @@ std::string event_name(const event &e)
         return "new moon";
     if (e.kind == FULL_MOON)
         return "full moon";
+    if (e.kind == FIRST_QUARTER)
+        return "上弦";
+    if (e.kind == LAST_QUARTER)
+        return "下弦";
+    if (e.kind == SOLAR_MARK)
+        return std::string(SOLAR_MARK_NAMES[e.term]) + " " + std::to_string(SOLAR_MARK_LONGITUDES[e.term]);
     return std::string(TERM_NAMES[e.term]) + " " + std::to_string(e.term * DEGREES_PER_TERM);
 }
 
@@ -92,7 +118,7 @@ event event_at(event_kind kind, int term, double jde)
         std::exit(2);
     }
     double dt = delta_t(year);
-    if (kind != SOLAR_TERM)
+    if (is_lunar(kind))
         dt += lunar_phase_correction(jde);
     const double ut = jde - dt / SECONDS_PER_DAY;
     return {kind, term, ut, dt, jst_day(ut)};
@@ -104,5 +130,9 @@ event_lists find_events(long first, long last)
     events.new_moons = find_phases(first, last, NEW_MOON);
     events.full_moons = find_phases(first, last, FULL_MOON);
     events.terms = find_terms(first, last);
+    events.first_quarters = find_phases(first, last, FIRST_QUARTER);
+    events.last_quarters = find_phases(first, last, LAST_QUARTER);
+    events.solar_marks = find_longitudes(
+        first, last, std::vector<int>(std::begin(SOLAR_MARK_LONGITUDES), std::end(SOLAR_MARK_LONGITUDES)), SOLAR_MARK);
     return events;
 }

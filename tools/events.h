@@ -41,19 +41,34 @@ static_assert(EARLIEST_YEAR - SEARCH_YEARS >= DELTA_T_FIRST_YEAR &&
 static_assert(LATEST_YEAR + 1 + SEARCH_YEARS <= DELTA_T_LAST_YEAR && LATEST_YEAR + 2 + SEARCH_YEARS > DELTA_T_LAST_YEAR,
               "the last year is the last whose events Delta T serves");
 
-enum event_kind { NEW_MOON, FULL_MOON, SOLAR_TERM };
+// The Sun's apparent longitudes of the almanac's other days (雑節), by the
+// national almanac (暦要項): 入梅 80, 半夏生 100, and the first days of the
+// four 土用, 27 (spring), 117 (summer), 207 (autumn) and 297 (winter).
+constexpr int SOLAR_MARK_COUNT = 6;
+extern const int SOLAR_MARK_LONGITUDES[SOLAR_MARK_COUNT]; // ascending
+extern const char *const SOLAR_MARK_NAMES[SOLAR_MARK_COUNT];
+
+enum event_kind { NEW_MOON, FULL_MOON, SOLAR_TERM, FIRST_QUARTER, LAST_QUARTER, SOLAR_MARK };
+
+// Returns whether the event is a phase of the Moon (its UT takes the tidal
+// correction).
+inline bool is_lunar(event_kind kind)
+{
+    return kind == NEW_MOON || kind == FULL_MOON || kind == FIRST_QUARTER || kind == LAST_QUARTER;
+}
 
 // One astronomical event: what it is, its instant (UT), the Delta T used
 // for it, and its JST date.
 struct event {
     event_kind kind;
-    int term; // for a solar term: its longitude / 15
+    int term; // for a solar term: its longitude / 15; for a solar mark: its
+              // index in SOLAR_MARK_LONGITUDES
     double jd_ut;
     double delta_t;
     long day;
 };
 
-// "new moon", "full moon" or "冬至 270".
+// "new moon", "full moon", "上弦", "下弦", "冬至 270" or "入梅 80".
 std::string event_name(const event &e);
 
 // Needs an instant in TT. Returns the seconds by which our lunar phases
@@ -71,6 +86,9 @@ struct event_lists {
     std::vector<event> new_moons;
     std::vector<event> full_moons;
     std::vector<event> terms; // all 24; the principal ones have even numbers
+    std::vector<event> first_quarters;
+    std::vector<event> last_quarters;
+    std::vector<event> solar_marks;
 };
 
 // Needs the first and last day numbers to cover, within the years from

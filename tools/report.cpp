@@ -32,7 +32,7 @@ double error_seconds(const event &e, const error_model &model)
         return model.flat_seconds;
     const double year = decimal_year(e.jd_ut);
     double ephemeris = SUN_EPHEMERIS_ERROR;
-    if (e.kind != SOLAR_TERM)
+    if (is_lunar(e.kind))
         ephemeris = MOON_EPHEMERIS_ERROR + MOON_EPHEMERIS_ERROR_PER_CENTURY * std::fabs(year - 2000.0) / 100.0;
     return ephemeris + delta_t_error(year);
 }
@@ -54,7 +54,7 @@ change move_across_midnight(const event_lists &events, const std::vector<event> 
     const event &e = list[index];
     change c;
     c.other_day = jst_seconds(e.jd_ut) < SECONDS_PER_DAY / 2 ? e.day - 1 : e.day + 1;
-    if (e.kind == FULL_MOON || (e.kind == SOLAR_TERM && e.term % 2 != 0))
+    if (e.kind != NEW_MOON && !(e.kind == SOLAR_TERM && e.term % 2 == 0))
         return c; // the month rules do not read it
     event_lists moved = events;
     (e.kind == NEW_MOON ? moved.new_moons : moved.terms)[index].day = c.other_day;
@@ -77,6 +77,20 @@ change move_across_midnight(const event_lists &events, const std::vector<event> 
     return c;
 }
 
+// Needs a marked event. Returns what the almanac marks on its day.
+std::string mark_name(const event &e)
+{
+    if (e.kind == FULL_MOON)
+        return "the full moon";
+    if (e.kind == FIRST_QUARTER)
+        return "上弦";
+    if (e.kind == LAST_QUARTER)
+        return "下弦";
+    if (e.kind == SOLAR_MARK)
+        return SOLAR_MARK_NAMES[e.term];
+    return TERM_NAMES[e.term];
+}
+
 // Number of changed days a line of the report names in full.
 constexpr std::size_t DAYS_SHOWN = 2;
 
@@ -86,7 +100,7 @@ constexpr std::size_t DAYS_SHOWN = 2;
 std::string uncertain_line(const event &e, const change &c, double error, long first, long last,
                            const std::vector<lunar_reading> &base)
 {
-    const bool marked_day = e.kind == FULL_MOON || e.kind == SOLAR_TERM;
+    const bool marked_day = e.kind != NEW_MOON;
     const bool in_years = e.day >= first && e.day <= last;
     const bool other_in_years = c.other_day >= first && c.other_day <= last;
     if (c.numbering_error.empty() && c.changed_days.empty() && !(marked_day && (in_years || other_in_years)))
@@ -99,8 +113,7 @@ std::string uncertain_line(const event &e, const change &c, double error, long f
                 reading_text(base[static_cast<std::size_t>(e.day - first)]) + "; ";
     line += "with the event on " + date_text(c.other_day);
     if (marked_day)
-        line += ", " + std::string(e.kind == FULL_MOON ? "the full moon" : TERM_NAMES[e.term]) + " falls on " +
-                date_text(c.other_day);
+        line += ", " + mark_name(e) + " falls on " + date_text(c.other_day);
     const int year = civil_of(e.day).year;
     if (e.kind == SOLAR_TERM && year >= FIRST_EQUINOX_HOLIDAY_YEAR &&
         (e.term == SPRING_EQUINOX || e.term == AUTUMN_EQUINOX) && civil_of(c.other_day).year == year)
@@ -119,17 +132,47 @@ std::string uncertain_line(const event &e, const change &c, double error, long f
     return line + "\n";
 }
 
+// The stem of a day in the sexagenary cycle: 1970-01-01 is 辛巳, index 17;
+// 癸, the last stem, is the one whose 社日 rule reads the equinox's time.
+constexpr long KANSHI_OF_DAY_ZERO = 17;
+constexpr long STEM_COUNT = 10;
+constexpr long STEM_KI = 9; // 癸
+
+// Needs an equinox within its error of noon JST. Returns the report's line
+// when its day is a 癸 day, where the 社日 moves from the 戊 day before it
+// to the one after it (or back) as the equinox moves across noon.
+std::string noon_line(const event &e, double error)
+{
+    const long stem = ((e.day + KANSHI_OF_DAY_ZERO) % STEM_COUNT + STEM_COUNT) % STEM_COUNT;
+    if (stem != STEM_KI)
+        return {};
+    const double s = jst_seconds(e.jd_ut);
+    const bool before = s < SECONDS_PER_DAY / 2;
+    std::string line = "- " + date_text(e.day) + " " + time_text(s) + " JST, " + event_name(e);
+    append(line, " (%.0f s from noon, error %.0f s): ", std::fabs(s - SECONDS_PER_DAY / 2), error);
+    constexpr long TO_NEAREST_BOSHIN = 5; // the 戊 days on either side of a 癸 day
+    return line + "on a 癸 day, with the event " + (before ? "after" : "before") + " noon the 社日 falls on " +
+           date_text(before ? e.day + TO_NEAREST_BOSHIN : e.day - TO_NEAREST_BOSHIN) + "\n";
+}
+
 } // namespace
 
 void print_uncertain(const event_lists &events, long first, long last, const std::vector<lunar_reading> &base,
                      const error_model &model)
 {
     std::vector<std::pair<double, std::string>> lines;
-    for (const std::vector<event> *list : {&events.new_moons, &events.full_moons, &events.terms}) {
+    for (const std::vector<event> *list : {&events.new_moons, &events.full_moons, &events.terms,
+                                           &events.first_quarters, &events.last_quarters, &events.solar_marks}) {
         for (std::size_t i = 0; i < list->size(); ++i) {
             const event &e = (*list)[i];
             const double s = jst_seconds(e.jd_ut);
             const double error = error_seconds(e, model);
+            if (e.kind == SOLAR_TERM && (e.term == SPRING_EQUINOX || e.term == AUTUMN_EQUINOX) &&
+                e.day >= first && e.day <= last && std::fabs(s - SECONDS_PER_DAY / 2) < error) {
+                const std::string line = noon_line(e, error);
+                if (!line.empty())
+                    lines.push_back({e.jd_ut, line});
+            }
             if (std::fmin(s, SECONDS_PER_DAY - s) >= error)
                 continue;
             const std::string line =
@@ -153,6 +196,8 @@ void print_events(const event_lists &events, long first, long last)
     std::vector<event> all = events.new_moons;
     all.insert(all.end(), events.full_moons.begin(), events.full_moons.end());
     all.insert(all.end(), events.terms.begin(), events.terms.end());
+    for (const std::vector<event> *list : {&events.first_quarters, &events.last_quarters, &events.solar_marks})
+        all.insert(all.end(), list->begin(), list->end());
     std::sort(all.begin(), all.end(), [](const event &a, const event &b) { return a.jd_ut < b.jd_ut; });
     for (const event &e : all) {
         if (e.day >= first && e.day <= last)

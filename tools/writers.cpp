@@ -1,7 +1,7 @@
 // The generated sources (see writers.h).
 #include "writers.h"
 
-#include <array>
+#include <iterator>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -35,11 +35,14 @@ std::string almanac_table_comment(int first_year, int last_year)
 {
     std::string comment;
     append(comment,
-           "// The solar terms and full moons, one entry per Gregorian month from\n"
-           "// January %d to December %d, in Japan Standard Time, computed from the\n"
-           "// Sun and the Moon by tools/make_lunar_table.cpp: change that and run it,\n"
-           "// not this file. Each entry is {first_term_day, second_term_day,\n"
-           "// full_moon_day, second_full_moon_day}; 0 means no full moon (see\n"
+           "// The solar terms, the Moon's phases and the Sun's other longitudes of\n"
+           "// the almanac, one entry per Gregorian month from January %d to\n"
+           "// December %d, in Japan Standard Time, computed from the Sun and the\n"
+           "// Moon by tools/make_lunar_table.cpp: change that and run it, not this\n"
+           "// file. Each entry is {first_term_day, second_term_day, full_moon_day,\n"
+           "// second_full_moon_day, first_quarter_day, second_first_quarter_day,\n"
+           "// last_quarter_day, second_last_quarter_day, solar_mark_day,\n"
+           "// second_solar_mark_day, equinox_before_noon}; 0 means none (see\n"
            "// almanac.h).\n",
            first_year, last_year);
     return comment;
@@ -50,16 +53,16 @@ constexpr const char *ALMANAC_TABLE_NAME = "almanac_table";
 
 // Needs the header to include and the table's type and name. Returns what
 // comes between the opening comment and the rows.
-std::string table_preamble(const char *header, const char *type, const char *name)
+std::string table_preamble(const char *header, const char *type, const char *name, std::size_t width)
 {
     std::string text;
     append(text,
            "#include \"%s\"\n"
            "\n"
-           "static_assert(sizeof(%s) == 4, \"an entry is four bytes\");\n"
+           "static_assert(sizeof(%s) == %zu, \"an entry is %s bytes\");\n"
            "\n"
            "const %s %s[] = {\n",
-           header, type, type, name);
+           header, type, width, width == 4 ? "four" : "eleven", type, name);
     return text;
 }
 
@@ -81,8 +84,11 @@ std::string table_epilogue(const char *name, int first_year, int last_year)
 
 // ---- The rows ----
 
-// Four numbers of one Gregorian month, as a table's source writes them.
-using table_row = std::array<int, 4>;
+// The numbers of one Gregorian month, as a table's source writes them: four
+// for the old calendar, ALMANAC_ENTRY_WIDTH for the almanac.
+using table_row = std::vector<int>;
+constexpr std::size_t LUNAR_ENTRY_WIDTH = 4;
+constexpr std::size_t ALMANAC_ENTRY_WIDTH = 11;
 
 // Needs the source's opening comment, the header to include, the type and
 // name of the table, and its rows, one per month of the years. Returns the
@@ -91,13 +97,16 @@ using table_row = std::array<int, 4>;
 std::string table_file(const std::string &comment, const char *header, const char *type, const char *name,
                        const std::vector<table_row> &rows, int first_year, int last_year)
 {
-    std::string text = comment + table_preamble(header, type, name);
+    std::string text = comment + table_preamble(header, type, name, rows.empty() ? 0 : rows[0].size());
     std::size_t i = 0;
     for (int y = first_year; y <= last_year; ++y) {
         text += "   ";
         for (int m = 0; m < 12; ++m, ++i) {
             const table_row &r = rows[i];
-            append(text, " {%2d,%2d,%2d,%2d},", r[0], r[1], r[2], r[3]);
+            text += " {";
+            for (std::size_t j = 0; j < r.size(); ++j)
+                append(text, j == 0 ? "%2d" : ",%2d", r[j]);
+            text += "},";
         }
         append(text, " // %d\n", y);
     }
@@ -106,15 +115,42 @@ std::string table_file(const std::string &comment, const char *header, const cha
 
 } // namespace
 
+namespace {
+
+// Needs the events of one kind, a month's days [first, last] and two slots.
+// Puts the days of the month's events in the slots, in order; returns false
+// when more than two fall in the month.
+bool fill_two(const std::vector<event> &list, long first, long last, int &slot, int &second_slot)
+{
+    for (const event &e : list) {
+        if (e.day < first || e.day > last)
+            continue;
+        int &s = slot == 0 ? slot : second_slot;
+        if (s != 0)
+            return false;
+        s = static_cast<int>(e.day - first + 1);
+    }
+    return true;
+}
+
+// The solar marks each month holds, in SOLAR_MARK_LONGITUDES' indexes, -1
+// for none: January 297, April 27, June 80, July 100 and 117, October 207.
+constexpr int MONTH_SOLAR_MARKS[12][2] = {{5, -1},  {-1, -1}, {-1, -1}, {0, -1}, {-1, -1}, {1, -1},
+                                          {2, 3},   {-1, -1}, {-1, -1}, {4, -1}, {-1, -1}, {-1, -1}};
+static_assert(std::size(MONTH_SOLAR_MARKS) == 12, "one row per month");
+
+} // namespace
+
 std::vector<almanac_entry> make_almanac(const event_lists &events, int first_year, int last_year)
 {
+    constexpr double NOON_SECONDS = 43200.0;
     std::vector<almanac_entry> entries;
     for (int y = first_year; y <= last_year; ++y) {
         for (int m = 1; m <= 12; ++m) {
             const long first = day_number_of(y, m, 1);
             const long last = first + days_in_month(y, m) - 1;
             const int first_term = (JANUARY_FIRST_TERM + 2 * (m - 1)) % TERM_COUNT;
-            almanac_entry entry{0, 0, 0, 0};
+            almanac_entry entry{};
             for (const event &e : events.terms) {
                 if (e.day < first || e.day > last)
                     continue;
@@ -124,16 +160,32 @@ std::vector<almanac_entry> make_almanac(const event_lists &events, int first_yea
                     return {};
                 }
                 slot = static_cast<int>(e.day - first + 1);
+                if (e.term != first_term && (e.term == SPRING_EQUINOX || e.term == AUTUMN_EQUINOX))
+                    entry.equinox_before_noon = jst_seconds(e.jd_ut) < NOON_SECONDS ? 1 : 0;
             }
-            for (const event &e : events.full_moons) {
+            if (!fill_two(events.full_moons, first, last, entry.full_moon_day, entry.second_full_moon_day) ||
+                !fill_two(events.first_quarters, first, last, entry.first_quarter_day,
+                          entry.second_first_quarter_day) ||
+                !fill_two(events.last_quarters, first, last, entry.last_quarter_day, entry.second_last_quarter_day)) {
+                std::fprintf(stderr, "make_lunar_table: %04d-%02d holds three phases of a kind\n", y, m);
+                return {};
+            }
+            int held[2] = {-1, -1};
+            int *days[2] = {&entry.solar_mark_day, &entry.second_solar_mark_day};
+            std::size_t n = 0;
+            for (const event &e : events.solar_marks) {
                 if (e.day < first || e.day > last)
                     continue;
-                int &slot = entry.full_moon_day == 0 ? entry.full_moon_day : entry.second_full_moon_day;
-                if (slot != 0) {
-                    std::fprintf(stderr, "make_lunar_table: %04d-%02d holds three full moons\n", y, m);
+                if (n == 2) {
+                    std::fprintf(stderr, "make_lunar_table: %04d-%02d holds three solar marks\n", y, m);
                     return {};
                 }
-                slot = static_cast<int>(e.day - first + 1);
+                held[n] = e.term;
+                *days[n++] = static_cast<int>(e.day - first + 1);
+            }
+            if (held[0] != MONTH_SOLAR_MARKS[m - 1][0] || held[1] != MONTH_SOLAR_MARKS[m - 1][1]) {
+                std::fprintf(stderr, "make_lunar_table: %04d-%02d holds other solar marks than its own\n", y, m);
+                return {};
             }
             if (entry.first_term_day == 0 || entry.second_term_day == 0) {
                 std::fprintf(stderr, "make_lunar_table: %04d-%02d lacks one of its solar terms\n", y, m);
@@ -165,6 +217,7 @@ std::string table_source(const std::vector<lunar_entry> &entries, int first_year
     std::vector<table_row> rows;
     for (const lunar_entry &e : entries)
         rows.push_back({e.first_month, e.first_day, e.start_day, e.next_month});
+    static_assert(sizeof(lunar_entry) == LUNAR_ENTRY_WIDTH, "the old calendar's four numbers");
     return table_file(lunar_table_comment(first_year, last_year), LUNAR_TABLE_HEADER, LUNAR_TABLE_TYPE,
                       LUNAR_TABLE_NAME, rows, first_year, last_year);
 }
@@ -173,7 +226,10 @@ std::string almanac_source(const std::vector<almanac_entry> &entries, int first_
 {
     std::vector<table_row> rows;
     for (const almanac_entry &e : entries)
-        rows.push_back({e.first_term_day, e.second_term_day, e.full_moon_day, e.second_full_moon_day});
+        rows.push_back({e.first_term_day, e.second_term_day, e.full_moon_day, e.second_full_moon_day,
+                        e.first_quarter_day, e.second_first_quarter_day, e.last_quarter_day,
+                        e.second_last_quarter_day, e.solar_mark_day, e.second_solar_mark_day, e.equinox_before_noon});
+    static_assert(sizeof(almanac_entry) == ALMANAC_ENTRY_WIDTH * sizeof(int), "the almanac's eleven numbers");
     return table_file(almanac_table_comment(first_year, last_year), ALMANAC_TABLE_HEADER, ALMANAC_TABLE_TYPE,
                       ALMANAC_TABLE_NAME, rows, first_year, last_year);
 }

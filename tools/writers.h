@@ -11,17 +11,27 @@
 #include "lunar_entry.h"
 
 // The almanac's entry for one Gregorian month: the days of its two solar
-// terms and of its full moons (0 for none).
+// terms, of its full moons and quarter moons (0 for none), of the Sun's
+// longitudes of SOLAR_MARK_LONGITUDES it holds, and whether its principal
+// term falls before noon JST (kept for the equinoxes only).
 struct almanac_entry {
     int first_term_day;
     int second_term_day;
     int full_moon_day;
     int second_full_moon_day;
+    int first_quarter_day;
+    int second_first_quarter_day;
+    int last_quarter_day;
+    int second_last_quarter_day;
+    int solar_mark_day;
+    int second_solar_mark_day;
+    int equinox_before_noon;
 };
 
 // Needs the events and the years. Returns an entry for every month, or an
-// empty list after a message when a month does not hold its two terms or
-// holds more than two full moons.
+// empty list after a message when a month does not hold its two terms,
+// holds more than two full moons or quarter moons of a kind, or holds other
+// solar marks than those of its month in the almanac's order.
 std::vector<almanac_entry> make_almanac(const event_lists &events, int first_year, int last_year);
 
 // Needs one entry per month of the years. Returns the table's source, in the
