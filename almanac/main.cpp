@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "build_config.h"
+#include "forms.h"
 #include "local_days.h"
 #include "options.h"
 #include "output.h"
@@ -34,6 +35,25 @@ void print_version(const text_labels &text)
     check_write(std::printf("output: %s\n", text.encoding_name));
 }
 
+// Needs the options of a form. Prints the days of their view in it, from
+// the DATE operand or today; returns the exit status.
+int print_chosen_form(const options &chosen)
+{
+    local_day walk;
+    if (chosen.date_given) {
+        local_date_from(walk, chosen.date);
+    } else if (local_today(walk) != 0) {
+        return EXIT_FAILURE;
+    }
+    const day_span span = view_span(chosen, chosen.date_given ? chosen.date : walk.date);
+    // A week from today follows the clock, as the text lines do; every other
+    // view is a span of dates, gone through by the calendar where need be.
+    const bool from_clock = !chosen.date_given && (chosen.view == view_kind::week || chosen.view == view_kind::days);
+    if (!from_clock)
+        local_date_from(walk, span.first);
+    return print_form(chosen.form, walk, span.count, !from_clock, chosen.ics_daily);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -50,13 +70,18 @@ int main(int argc, char **argv)
         print_version(text);
         return close_stdout(EXIT_SUCCESS);
     }
-    if (chosen.view != view_kind::week && chosen.view != view_kind::days) {
+    // The forms (--format=csv|json|ics) take every view; text the week and -n.
+    const bool form = chosen.form != output_form::text;
+    if (!form && chosen.view != view_kind::week && chosen.view != view_kind::days) {
         std::fprintf(stderr, "nanoka: the month and year views are not in this version (see nanoka --help)\n");
         return EXIT_USAGE;
     }
-    if (chosen.form != output_form::text || chosen.kanshi || chosen.ics_daily ||
-        chosen.encoding != encoding_choice::from_locale || chosen.color != color_mode::automatic) {
-        std::fprintf(stderr, "nanoka: --format, --encoding, --color and --kanshi are not in this version "
+    if (chosen.ics_daily && chosen.form != output_form::ics) {
+        std::fprintf(stderr, "nanoka: --ics-daily needs --format=ics (see nanoka --help)\n");
+        return EXIT_USAGE;
+    }
+    if (chosen.kanshi || chosen.encoding != encoding_choice::from_locale || chosen.color != color_mode::automatic) {
+        std::fprintf(stderr, "nanoka: --encoding, --color and --kanshi are not in this version "
                              "(see nanoka --help)\n");
         return EXIT_USAGE;
     }
@@ -68,6 +93,8 @@ int main(int argc, char **argv)
                      chosen.days, chosen.date.year, chosen.date.month, chosen.date.day);
         return EXIT_USAGE;
     }
+    if (form)
+        return close_stdout(print_chosen_form(chosen));
     local_day walk;
     if (chosen.date_given) {
         local_date_from(walk, chosen.date);
