@@ -21,6 +21,9 @@ const char USAGE[] =
     "the national holidays of Japan.\n"
     "  DATE            YYYY-MM-DD or YYYY/MM/DD, a local date of the years 0001 to 9999\n"
     "  -n, --days=N    N days instead of seven (up to 9999-12-31)\n"
+    "  --format=FORM   text (the default), csv, json or ics (iCalendar): the days\n"
+    "                  for other programs, always in UTF-8\n"
+    "  --ics-daily     with --format=ics, an event a day with its old-calendar date\n"
     "  -h, --help      print this and exit\n"
     "  -V, --version   print the version and the build, and exit\n"
     "  --              end the options: what follows is the date\n";
