@@ -88,9 +88,11 @@ int main(int argc, char **argv)
                              "(see nanoka --help)\n");
         return EXIT_USAGE;
     }
-    // The days end with 9999-12-31.
+    // The days end with 9999-12-31 (the month and year views end there by
+    // themselves).
     const int last_day = days_from_civil(9999, DECEMBER, 31);
-    if (chosen.date_given &&
+    const bool counted = chosen.view == view_kind::week || chosen.view == view_kind::days;
+    if (chosen.date_given && counted &&
         chosen.days > last_day - days_from_civil(chosen.date.year, chosen.date.month, chosen.date.day) + 1) {
         std::fprintf(stderr, "nanoka: %d days from %04d-%02d-%02d run past 9999-12-31 (see nanoka --help)\n",
                      chosen.days, chosen.date.year, chosen.date.month, chosen.date.day);

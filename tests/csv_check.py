@@ -117,7 +117,8 @@ for month, days in (("2023-03", 31), ("2026-05", 31), ("1873-01", 31), ("2026-09
     check(any(r["leap"] == "1" for r in rows) == (month == "2023-03"), f"{month}: leap days")
 
 # The three-month and year views: their first day and their count.
-for args, first, count in ((("-3", "2026-01"), "2025-12-01", 31 + 31 + 28), (("-y", "2024"), "2024-01-01", 366)):
+for args, first, count in ((("-3", "2026-01"), "2025-12-01", 31 + 31 + 28), (("-y", "2024"), "2024-01-01", 366),
+                           (("-3", "9999-12-31"), "9999-11-01", 30 + 31), (("-m", "0001-01"), "0001-01-01", 31)):
     rows = read_csv(run("--format=csv", *args))
     check(len(rows) == count and rows[0]["date"] == first, f"{' '.join(args)}: {len(rows)} rows from {rows[0]}")
 
