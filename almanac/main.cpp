@@ -43,12 +43,13 @@ void print_version(const text_labels &text)
 int print_chosen_form(const options &chosen)
 {
     local_day walk;
-    if (chosen.date_given) {
-        local_date_from(walk, chosen.date);
-    } else if (local_today(walk) != 0) {
-        return EXIT_FAILURE;
+    civil date = chosen.date;
+    if (!chosen.date_given) {
+        if (local_today(walk) != 0)
+            return EXIT_FAILURE;
+        date = walk.date;
     }
-    const day_span span = view_span(chosen, chosen.date_given ? chosen.date : walk.date);
+    const day_span span = view_span(chosen, date);
     // A week from today follows the clock, as the text lines do; every other
     // view is a span of dates, gone through by the calendar where need be.
     const bool from_clock = !chosen.date_given && (chosen.view == view_kind::week || chosen.view == view_kind::days);

@@ -122,6 +122,12 @@ for args, first, count in ((("-3", "2026-01"), "2025-12-01", 31 + 31 + 28), (("-
     rows = read_csv(run("--format=csv", *args))
     check(len(rows) == count and rows[0]["date"] == first, f"{' '.join(args)}: {len(rows)} rows from {rows[0]}")
 
+# --ics-daily belongs to the iCalendar form: anywhere else the command line
+# is refused (status 2) with nothing written.
+refused = subprocess.run([nanoka, "--format=csv", "--ics-daily", "2026-01-01"], capture_output=True, check=False)
+check(refused.returncode == 2 and refused.stdout == b"" and b"--ics-daily" in refused.stderr,
+      f"--ics-daily with csv: {refused}")
+
 # From today, by the preloaded clock: 2026-02-10 12:00 JST.
 if clock_library:
     env = dict(os.environ, TZ="JST-9", LD_PRELOAD=clock_library, NANOKA_TEST_CLOCK="1770692400")
