@@ -120,7 +120,7 @@ for month, days in (("2023-03", 31), ("2026-05", 31), ("1873-01", 31), ("2026-09
 for args, first, count in ((("-3", "2026-01"), "2025-12-01", 31 + 31 + 28), (("-y", "2024"), "2024-01-01", 366),
                            (("-3", "9999-12-31"), "9999-11-01", 30 + 31), (("-m", "0001-01"), "0001-01-01", 31)):
     rows = read_csv(run("--format=csv", *args))
-    check(len(rows) == count and rows[0]["date"] == first, f"{' '.join(args)}: {len(rows)} rows from {rows[0]}")
+    check(len(rows) == count and rows[0]["date"] == first, f"{' '.join(args)}: {len(rows)} rows from {rows[:1]}")
 
 # --ics-daily belongs to the iCalendar form: anywhere else the command line
 # is refused (status 2) with nothing written.
@@ -133,7 +133,7 @@ if clock_library:
     env = dict(os.environ, TZ="JST-9", LD_PRELOAD=clock_library, NANOKA_TEST_CLOCK="1770692400")
     for args, first, count in ((("-m",), "2026-02-01", 28), ((), "2026-02-10", 7), (("-y",), "2026-01-01", 365)):
         rows = read_csv(run("--format=csv", *args, env=env))
-        check(len(rows) == count and rows[0]["date"] == first, f"today {args}: {len(rows)} rows from {rows[0]}")
+        check(len(rows) == count and rows[0]["date"] == first, f"today {args}: {len(rows)} rows from {rows[:1]}")
 
 for failure in failures[:20]:
     print("FAIL:", failure)
