@@ -141,6 +141,8 @@ void print_ics_start()
     check_write(std::printf("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"));
     print_property("PRODID", PRODID);
     check_write(std::printf("CALSCALE:GREGORIAN\r\nMETHOD:PUBLISH\r\n"));
+    // The name by RFC 7986, and as the calendar programs that predate it read it.
+    print_text_property("NAME", CALENDAR_NAME);
     print_text_property("X-WR-CALNAME", CALENDAR_NAME);
 }
 

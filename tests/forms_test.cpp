@@ -190,7 +190,8 @@ std::string event(const char *date, const char *next, const char *kind, const ch
 TEST(IcsFileTest, IsTheCalendarOfTheDaysByteForByte)
 {
     const std::string head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//nanoka//nanoka " NANOKA_VERSION
-                             "//JA\r\nCALSCALE:GREGORIAN\r\nMETHOD:PUBLISH\r\nX-WR-CALNAME:nanoka 暦\r\n";
+                             "//JA\r\nCALSCALE:GREGORIAN\r\nMETHOD:PUBLISH\r\nNAME:nanoka 暦\r\n"
+                             "X-WR-CALNAME:nanoka 暦\r\n";
     const std::string tail = "END:VCALENDAR\r\n";
     const std::string program = NANOKA_PATH;
     EXPECT_EQ(output_of(program + " --format=ics -n 3 2026-01-01"),

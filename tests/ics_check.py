@@ -50,7 +50,8 @@ for line in ics.split(b"\r\n"):
 calendar = icalendar.Calendar.from_ical(ics)
 check(str(calendar["VERSION"]) == "2.0", "VERSION is not 2.0")
 check(str(calendar["CALSCALE"]) == "GREGORIAN", "CALSCALE is not GREGORIAN")
-check("PRODID" in calendar and "X-WR-CALNAME" in calendar, "no PRODID or calendar name")
+check("PRODID" in calendar and str(calendar.get("NAME")) == str(calendar.get("X-WR-CALNAME")) == "nanoka 暦",
+      "no PRODID or calendar name")
 
 events = {}  # category -> {date: [summary]}
 uids = set()
