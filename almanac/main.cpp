@@ -1,6 +1,7 @@
 // nanoka, the almanac edition: seven days from today or from a date, each
-// with the old calendar, its rokuyō, the new and the full moon, the solar
-// terms and the national holidays of Japan.
+// with the old calendar, its rokuyō, the phases of the moon, the solar
+// terms, the 雑節 and the holidays of Japan; N days, a month, three months or
+// a year as grids; the same days as CSV, JSON or iCalendar.
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,12 +9,14 @@
 #include "color.h"
 #include "console.h"
 #include "encoding.h"
+#include "forms.h"
 #include "local_days.h"
 #include "messages.h"
 #include "month.h"
 #include "options.h"
 #include "output.h"
 #include "text.h"
+#include "views.h"
 #include "week.h"
 
 namespace {
@@ -65,6 +68,26 @@ int print_month_view(const options &chosen, bool color, const text_labels &text)
     return close_stdout(EXIT_SUCCESS);
 }
 
+// Needs the options of a form. Prints the days of their view in it, from
+// the DATE operand or today; returns the exit status.
+int print_chosen_form(const options &chosen)
+{
+    local_day walk;
+    civil date = chosen.date;
+    if (!chosen.date_given) {
+        if (local_today(walk) != 0)
+            return EXIT_FAILURE;
+        date = walk.date;
+    }
+    const day_span span = days_of_view(chosen.view, date, chosen.days);
+    // A week from today follows the clock, as the text lines do; every other
+    // view is a span of dates, gone through by the calendar where need be.
+    const bool from_clock = !chosen.date_given && (chosen.view == view_kind::week || chosen.view == view_kind::days);
+    if (!from_clock)
+        local_date_from(walk, span.first);
+    return print_form(chosen.form, walk, span.count, !from_clock, chosen.ics_daily);
+}
+
 } // namespace
 
 int main(int argc, char **argv, char **envp)
@@ -79,7 +102,8 @@ int main(int argc, char **argv, char **envp)
     if (!parse_options(argc, argv, chosen))
         return EXIT_USAGE;
     const text_encoding encoding = choose_encoding(chosen.encoding, facts);
-    use_message_encoding(encoding);
+    // The forms are UTF-8 whatever the encoding of text, their messages too.
+    use_message_encoding(chosen.form != output_form::text ? text_encoding::utf8 : encoding);
     console_text_begin();
     const text_labels &text = encoding == text_encoding::utf8 ? utf8_text : sjis_text;
     if (chosen.help) {
@@ -90,17 +114,13 @@ int main(int argc, char **argv, char **envp)
         print_version(text);
         return close_stdout(EXIT_SUCCESS);
     }
-    if (chosen.form != output_form::text || chosen.ics_daily) {
-        report_usage_error(MESSAGE_FORMS_NOT_BUILT, {});
+    // --ics-daily adds to the iCalendar form alone.
+    if (chosen.ics_daily && chosen.form != output_form::ics) {
+        report_usage_error(MESSAGE_ICS_DAILY_NEEDS_ICS, {});
         return EXIT_USAGE;
     }
-    // The environment is read only where it decides.
-    const bool terminal = chosen.color == color_mode::automatic && stdout_is_terminal();
-    const bool color = color_wanted(chosen.color, terminal, terminal ? std::getenv("NO_COLOR") : nullptr,
-                                    terminal ? std::getenv("TERM") : nullptr);
-    if (chosen.view != view_kind::week && chosen.view != view_kind::days)
-        return print_month_view(chosen, color, text);
-    // The days of -n end with 9999-12-31; a week goes on by the calendar.
+    // The days of -n end with 9999-12-31; a week goes on by the calendar,
+    // and the month and year views end there by themselves.
     const int last_day = days_from_civil(9999, DECEMBER, 31);
     if (chosen.date_given && chosen.view == view_kind::days &&
         chosen.days > last_day - days_from_civil(chosen.date.year, chosen.date.month, chosen.date.day) + 1) {
@@ -111,6 +131,15 @@ int main(int argc, char **argv, char **envp)
         report_usage_error(MESSAGE_DAYS_PAST_END, {days, from});
         return EXIT_USAGE;
     }
+    // The forms (--format=csv|json|ics) take every view.
+    if (chosen.form != output_form::text)
+        return close_stdout(print_chosen_form(chosen));
+    // The environment is read only where it decides.
+    const bool terminal = chosen.color == color_mode::automatic && stdout_is_terminal();
+    const bool color = color_wanted(chosen.color, terminal, terminal ? std::getenv("NO_COLOR") : nullptr,
+                                    terminal ? std::getenv("TERM") : nullptr);
+    if (chosen.view != view_kind::week && chosen.view != view_kind::days)
+        return print_month_view(chosen, color, text);
     local_day walk;
     if (chosen.date_given) {
         local_date_from(walk, chosen.date);

@@ -26,6 +26,9 @@ constexpr char ENGLISH[] =
     "                  WHEN is auto (on a terminal, unless NO_COLOR or TERM=dumb),\n"
     "                  always or never\n"
     "  --kanshi        the day's kanshi (sexagenary cycle) on each line\n"
+    "  --format=FORM   text (the default), csv, json or ics (iCalendar): the days\n"
+    "                  for other programs, always in UTF-8\n"
+    "  --ics-daily     with --format=ics, an event a day with its old-calendar date\n"
     "  --encoding=E    write E, utf-8 or shift_jis (by default as the locale says)\n"
     "  -h, --help      print this and exit\n"
     "  -V, --version   print the version and the build, and exit\n"
@@ -88,11 +91,8 @@ constexpr char ENGLISH[] =
     // no_such_day
     "no such day: %1"
     "\0"
-    // views_not_built
-    "the month and year views are not in this version"
-    "\0"
-    // forms_not_built
-    "--format, --color and --kanshi are not in this version"
+    // ics_daily_needs_ics
+    "--ics-daily needs --format=ics"
     "\0"
     // days_past_end
     "%1 days from %2 run past 9999-12-31"
@@ -141,6 +141,9 @@ constexpr char JAPANESE_UTF8[] =
     "                  WHEN は auto (端末で、NO_COLOR も TERM=dumb もないとき)、\n"
     "                  always、never のいずれか\n"
     "  --kanshi        各行にその日の干支\n"
+    "  --format=FORM   text (既定)、csv、json、ics (iCalendar): 他のプログラム向けの\n"
+    "                  形式で、常に UTF-8\n"
+    "  --ics-daily     --format=ics で、旧暦の日付と六曜を毎日の予定に\n"
     "  --encoding=E    文字コード E (utf-8 か shift_jis) で出力 (既定はロケールに従う)\n"
     "  -h, --help      この説明を表示して終了\n"
     "  -V, --version   版とビルドを表示して終了\n"
@@ -203,11 +206,8 @@ constexpr char JAPANESE_UTF8[] =
     // no_such_day
     "その日はありません: %1"
     "\0"
-    // views_not_built
-    "月と年の表示はこの版にはありません"
-    "\0"
-    // forms_not_built
-    "--format, --color, --kanshi はこの版にはありません"
+    // ics_daily_needs_ics
+    "--ics-daily は --format=ics と使います"
     "\0"
     // days_past_end
     "%2 から %1 日では 9999-12-31 を越えます"

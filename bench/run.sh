@@ -11,6 +11,7 @@
 # clock; the floor prints the old-calendar part in the years of the table
 # nanoka was built with, and the almanac's marks for the almanac edition.
 # The almanac edition's year view is measured beside its week, a day shown.
+# Then the almanac edition's CSV form of 1873-2100 against its own floor.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -93,4 +94,27 @@ for entry in "${programs[@]}"; do
   [ "$edition" != almanac ] || views "$program"
 done
 [ "$status" -eq 0 ] || echo "bench: nanoka costs more than 1.05 times the floor, or its year view more than twice the week a day" >&2
+
+# The CSV form of every day of 1873-2100 (83,275 rows) against a C program
+# printing rows of the same shape with one printf a row from values at hand
+# (bench/forms_floor.c): at most 1.5 times its instructions. One run each,
+# under callgrind; the almanac edition only.
+forms_count() { # program and its arguments
+  local out=$work/callgrind-forms.out
+  env -i TZ=JST-9 valgrind --tool=callgrind --callgrind-out-file="$out" "$@" >/dev/null 2>"$work/log"
+  sed -n 's/^summary: //p' "$out"
+}
+forms_status=0
+for entry in "${programs[@]}"; do
+  [ "${entry%%:*}" = almanac ] || continue
+  program=${entry#*:}
+  "$cc" -O2 -o "$work/forms_floor" "$here/forms_floor.c"
+  floor=$(forms_count "$work/forms_floor")
+  nanoka=$(forms_count "$program" --days 83275 --format=csv 1873-01-01)
+  ratio=$(awk -v a="$nanoka" -v b="$floor" 'BEGIN { printf "%.4f", a / b }')
+  printf '%-12s nanoka %9d  floor %9d  ratio %s\n' "csv 1873-2100" "$nanoka" "$floor" "$ratio"
+  awk -v r="$ratio" 'BEGIN { exit !(r <= 1.5) }' || forms_status=1
+done
+[ "$forms_status" -eq 0 ] || echo "bench: nanoka's CSV form costs more than 1.5 times its floor" >&2
+[ "$forms_status" -eq 0 ] || status=1
 exit "$status"

@@ -1,0 +1,24 @@
+// The CSV form (RFC 4180): a header row, then one row a day, CRLF line ends,
+// in UTF-8.
+#ifndef NANOKA_CSV_H
+#define NANOKA_CSV_H
+
+#include <cstddef>
+
+#include "day.h"
+
+// Room for any one field of a row, quoted.
+constexpr std::size_t CSV_FIELD_SIZE = 256;
+
+// Needs a NUL-terminated text and a buffer of CSV_FIELD_SIZE. Returns the
+// text itself where it needs no quotes, else its quoted form in `buffer`:
+// between double quotes, each double quote doubled (cut to fit the buffer).
+const char *csv_field(const char *text, char buffer[CSV_FIELD_SIZE]);
+
+// Prints the header row.
+void print_csv_header();
+
+// Needs a record. Prints its row.
+void print_csv_row(const day_record &r);
+
+#endif

@@ -1,0 +1,36 @@
+// The iCalendar form (RFC 5545): one all-day event per mark of a day (its
+// holiday, solar term, 雑節 and Moon), and with --ics-daily one a day with
+// its old-calendar date and rokuyō; UTF-8, CRLF line ends, lines folded at
+// 75 octets.
+#ifndef NANOKA_ICS_H
+#define NANOKA_ICS_H
+
+#include <cstddef>
+
+#include "day.h"
+
+// Room for one content line, escaped and folded.
+constexpr std::size_t ICS_LINE_SIZE = 512;
+
+// Needs a NUL-terminated UTF-8 text and a buffer of ICS_LINE_SIZE. Writes
+// it as a TEXT value: \ ; , escaped with a backslash, a newline as \n (cut
+// to fit). Returns `buffer`.
+const char *ics_text(const char *text, char buffer[ICS_LINE_SIZE]);
+
+// Needs an unfolded content line and a buffer of ICS_LINE_SIZE. Writes it
+// folded: CRLF and a space before the octet that would make a line longer
+// than 75 octets, never inside a UTF-8 character, and a CRLF at its end
+// (cut to fit). Returns `buffer`.
+const char *ics_fold(const char *line, char buffer[ICS_LINE_SIZE]);
+
+// Prints the calendar's opening: its version, product, scale and name.
+void print_ics_start();
+
+// Needs a record, and whether a day's own event is wanted. Prints the
+// events of its day.
+void print_ics_day(const day_record &r, bool daily);
+
+// Prints the calendar's end.
+void print_ics_end();
+
+#endif

@@ -1,0 +1,28 @@
+// The JSON form: one array of objects, one object a day on a line of its
+// own, in UTF-8; absent values are null, the 雑節 an array.
+#ifndef NANOKA_JSON_H
+#define NANOKA_JSON_H
+
+#include <cstddef>
+
+#include "day.h"
+
+// Room for any one string value, quoted and escaped.
+constexpr std::size_t JSON_STRING_SIZE = 256;
+
+// Needs a NUL-terminated UTF-8 text (or nullptr) and a buffer of
+// JSON_STRING_SIZE. Returns it as a JSON value in `buffer`: between double
+// quotes, with " \ and the control characters escaped (cut to fit); nullptr
+// becomes null.
+const char *json_string(const char *text, char buffer[JSON_STRING_SIZE]);
+
+// Prints the opening of the array.
+void print_json_start();
+
+// Needs a record, and whether it is the first of the array. Prints its object.
+void print_json_row(const day_record &r, bool first);
+
+// Needs whether the array had any object. Prints its end.
+void print_json_end(bool any);
+
+#endif

@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""The almanac edition's CSV and JSON forms: every day of 1873-2100 read
+back by Python's csv module, and the forms of the same days agreeing with
+each other and with the text lines.
+
+    csv_check.py NANOKA TEXT_ENCODING [FAKE_CLOCK_LIBRARY]
+
+TEXT_ENCODING is the Python codec of the build's text (utf-8 or cp932).
+With the preloaded clock library, the views from today are checked too.
+"""
+import csv
+import datetime
+import io
+import json
+import os
+import subprocess
+import sys
+
+nanoka, encoding = sys.argv[1], sys.argv[2]
+clock_library = sys.argv[3] if len(sys.argv) > 3 else None
+failures = []
+
+HEADER = ["date", "weekday", "old_month", "old_day", "leap", "rokuyo", "kanshi", "moon", "term", "zassetsu",
+          "holiday"]
+ALL_DAYS = 83275  # 1873-01-01 .. 2100-12-31
+WEEKDAYS = "月火水木金土日"  # by Python's weekday(), Monday first
+# The moon as the text lines mark it, and as the forms name it.
+MOON_MARKS = {"●新月": "新月", "○満月": "満月", "上弦": "上弦", "下弦": "下弦"}
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+
+
+def run(*args, env=None):
+    done = subprocess.run([nanoka, *args], capture_output=True, check=False, env=env)
+    check(done.returncode == 0, f"nanoka {' '.join(args)} exits {done.returncode}: {done.stderr!r}")
+    return done.stdout
+
+
+def read_csv(data):
+    check(data.endswith(b"\r\n") and b"\n" not in data.replace(b"\r\n", b""), "a CSV line does not end in CRLF")
+    rows = list(csv.reader(io.StringIO(data.decode("utf-8"), newline="")))
+    check(rows[:1] == [HEADER], f"CSV header {rows[:1]}")
+    return [dict(zip(HEADER, row)) for row in rows[1:]]
+
+
+def read_json(data):
+    lines = data.decode("utf-8").split("\n")
+    check(lines[0] == "[" and lines[-2:] == ["]", ""], "JSON is not one array with an object a line")
+    for line in lines[1:-2]:
+        json.loads(line.rstrip(","))  # each line an object of its own
+    return json.loads(data)
+
+
+# Every day of the old calendar's years, read back.
+rows = read_csv(run("--days", str(ALL_DAYS), "--format=csv", "1873-01-01"))
+check(len(rows) == ALL_DAYS, f"{len(rows)} rows")
+day = datetime.date(1873, 1, 1)
+for row in rows:
+    if row["date"] != day.isoformat():
+        check(False, f"row {row['date']} where {day} was due")
+        break
+    check(row["weekday"] == WEEKDAYS[day.weekday()], f"{day}: weekday {row['weekday']}")
+    check(1 <= int(row["old_month"]) <= 12 and 1 <= int(row["old_day"]) <= 30 and row["leap"] in ("0", "1"),
+          f"{day}: old date {row}")
+    day += datetime.timedelta(days=1)
+check(rows[-1]["date"] == "2100-12-31", "the last row is not 2100-12-31")
+
+# Outside the old calendar's years, its fields are empty (null in JSON).
+outside = read_csv(run("--format=csv", "-n", "2", "1872-12-31"))
+check([r["old_month"] + r["old_day"] + r["leap"] + r["rokuyo"] for r in outside] == ["", "12" "3" "0" "友引"],
+      f"around 1873-01-01: {outside}")
+check(read_json(run("--format=json", "-n", "1", "2101-01-01"))[0]["old_month"] is None, "2101: old_month not null")
+
+
+def text_days(first, count):
+    """The text lines' days: date -> (weekday, old date or None, set of marks)."""
+    days = {}
+    # The text in the encoding named, whatever the locale of the test's run.
+    asked = "--encoding=shift_jis" if encoding == "cp932" else "--encoding=utf-8"
+    for line in run(asked, "-n", str(count), first).decode(encoding).splitlines():
+        date, _, rest = line.partition("(")
+        weekday, _, rest = rest.partition(") ")
+        old, marks = None, set()
+        if rest.startswith("- 旧暦"):
+            words = rest[len("- 旧暦"):].split(" ")
+            leap = words[0].startswith("閏")
+            month_day, _, rokuyo = words[0].lstrip("閏").partition("(")
+            month, day_of_month = month_day.split("/")
+            old = (int(month), int(day_of_month), leap, rokuyo.rstrip(")"))
+            marks = {MOON_MARKS.get(w, w) for w in words[1:] if w}
+        days[date.replace("/", "-")] = (weekday, old, marks)
+    return days
+
+
+# The forms of each month view against the text lines of the same days:
+# 2023-03 holds a leap month (閏2月 from 03-22), 2026-05 holidays, a term
+# and two full moons, 1873-01 the first month of the table.
+for month, days in (("2023-03", 31), ("2026-05", 31), ("1873-01", 31), ("2026-09", 30)):
+    text = text_days(month + "-01", days)
+    rows = read_csv(run("--format=csv", "-m", month))
+    objects = read_json(run("--format=json", "-m", month))
+    check(len(rows) == days and len(objects) == days and len(text) == days, f"{month}: not {days} days")
+    for row, obj in zip(rows, objects):
+        date = row["date"]
+        weekday, old, marks = text.get(date, (None, None, set()))
+        check(row["weekday"] == weekday, f"{date}: weekday {row['weekday']}, text {weekday}")
+        form_old = (int(row["old_month"]), int(row["old_day"]), row["leap"] == "1", row["rokuyo"])
+        check(form_old == old, f"{date}: old date {form_old}, text {old}")
+        form_marks = {row[k] for k in ("moon", "term", "holiday") if row[k]} | set(row["zassetsu"].split())
+        check(form_marks == marks, f"{date}: marks {form_marks}, text {marks}")
+        # JSON: the same values, numbers as numbers, absent ones null.
+        as_csv = {k: ("" if v is None else " ".join(v) if k == "zassetsu" else str(v)) for k, v in obj.items()}
+        check(list(obj) == HEADER and as_csv == row, f"{date}: JSON {obj}, CSV {row}")
+        check(type(obj["old_month"]) is int and type(obj["leap"]) is int and type(obj["zassetsu"]) is list,
+              f"{date}: JSON types {obj}")
+    check(any(r["leap"] == "1" for r in rows) == (month == "2023-03"), f"{month}: leap days")
+
+# The three-month and year views: their first day and their count.
+for args, first, count in ((("-3", "2026-01"), "2025-12-01", 31 + 31 + 28), (("-y", "2024"), "2024-01-01", 366),
+                           (("-3", "9999-12-31"), "9999-11-01", 30 + 31), (("-m", "0001-01"), "0001-01-01", 31)):
+    rows = read_csv(run("--format=csv", *args))
+    check(len(rows) == count and rows[0]["date"] == first, f"{' '.join(args)}: {len(rows)} rows from {rows[:1]}")
+
+# --ics-daily belongs to the iCalendar form: anywhere else the command line
+# is refused (status 2) with nothing written.
+refused = subprocess.run([nanoka, "--format=csv", "--ics-daily", "2026-01-01"], capture_output=True, check=False)
+check(refused.returncode == 2 and refused.stdout == b"" and b"--ics-daily" in refused.stderr,
+      f"--ics-daily with csv: {refused}")
+
+# From today, by the preloaded clock: 2026-02-10 12:00 JST.
+if clock_library:
+    env = dict(os.environ, TZ="JST-9", LD_PRELOAD=clock_library, NANOKA_TEST_CLOCK="1770692400")
+    for args, first, count in ((("-m",), "2026-02-01", 28), ((), "2026-02-10", 7), (("-y",), "2026-01-01", 365)):
+        rows = read_csv(run("--format=csv", *args, env=env))
+        check(len(rows) == count and rows[0]["date"] == first, f"today {args}: {len(rows)} rows from {rows[:1]}")
+
+for failure in failures[:20]:
+    print("FAIL:", failure)
+print(f"csv and json: {'failed, ' + str(len(failures)) + ' faults' if failures else 'all agree'}")
+sys.exit(1 if failures else 0)

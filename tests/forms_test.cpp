@@ -1,0 +1,203 @@
+// The forms' own pieces byte for byte: CSV quoting, JSON strings, iCalendar
+// TEXT escaping and line folding, the days of each view, and one small
+// iCalendar file as the program writes it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "build_config.h"
+#include "csv.h"
+#include "forms.h"
+#include "views.h"
+#include "ics.h"
+#include "json.h"
+#include "record_fields.h"
+
+namespace {
+
+// Seven, 22 and 25 kanji of three octets each.
+const std::string KANJI = "一二三四五六七";
+const std::string KANJI_22 = KANJI + KANJI + KANJI + "八";
+const std::string KANJI_25 = KANJI_22 + "九十百";
+
+struct text_case {
+    std::string in;
+    std::string out;
+};
+
+TEST(CsvTest, QuotesOnlyTheFieldsThatNeedIt)
+{
+    const text_case cases[] = {
+        {"立夏", "立夏"},
+        {"", ""},
+        {"a,b", "\"a,b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\r\nlines", "\"two\r\nlines\""},
+        {"\"", "\"\"\"\""},
+    };
+    for (const text_case &c : cases) {
+        char buffer[CSV_FIELD_SIZE];
+        EXPECT_EQ(csv_field(c.in.c_str(), buffer), c.out) << c.in;
+    }
+}
+
+TEST(CsvTest, CutsAnOverlongFieldInsideItsQuotes)
+{
+    const std::string comma_and_long = "," + std::string(2 * CSV_FIELD_SIZE, 'x');
+    char buffer[CSV_FIELD_SIZE];
+    const std::string field = csv_field(comma_and_long.c_str(), buffer);
+    EXPECT_EQ(field.size(), CSV_FIELD_SIZE - 1);
+    EXPECT_EQ(field.front(), '"');
+    EXPECT_EQ(field.back(), '"');
+}
+
+TEST(JsonTest, EscapesQuotesBackslashesAndControls)
+{
+    const text_case cases[] = {
+        {"満月", "\"満月\""},
+        {"", "\"\""},
+        {"a\"b\\c", "\"a\\\"b\\\\c\""},
+        {"line\nnext", "\"line\\nnext\""},
+        {"tab\there\x01", "\"tab\\u0009here\\u0001\""},
+    };
+    for (const text_case &c : cases) {
+        char buffer[JSON_STRING_SIZE];
+        EXPECT_EQ(json_string(c.in.c_str(), buffer), c.out) << c.in;
+    }
+    char buffer[JSON_STRING_SIZE];
+    EXPECT_STREQ(json_string(nullptr, buffer), "null");
+}
+
+TEST(IcsTest, EscapesTextValues)
+{
+    const text_case cases[] = {
+        {"春分の日", "春分の日"},
+        {"a,b;c\\d", "a\\,b\\;c\\\\d"},
+        {"one\ntwo", "one\\ntwo"},
+        {"::\"", "::\""}, // colons and quotes stand as they are in TEXT
+    };
+    for (const text_case &c : cases) {
+        char buffer[ICS_LINE_SIZE];
+        EXPECT_EQ(ics_text(c.in.c_str(), buffer), c.out) << c.in;
+    }
+}
+
+// Lines of 75 octets at most, CRLF aside; a continuation line begins with
+// one space, which counts.
+TEST(IcsTest, FoldsAt75OctetsBetweenCharacters)
+{
+    const std::string a75(75, 'a');
+    const std::string b74(74, 'b');
+    const text_case cases[] = {
+        {"VERSION:2.0", "VERSION:2.0\r\n"},
+        {a75, a75 + "\r\n"},
+        {a75 + "b", a75 + "\r\n b\r\n"},
+        {a75 + b74 + "c", a75 + "\r\n " + b74 + "\r\n c\r\n"},
+        // "SUMMARY:" is 8 octets: 22 kanji make 74 and the 23rd would make
+        // 77, so it goes on the next line, which 24 kanji more fill to 73.
+        {"SUMMARY:" + KANJI_22 + "九", "SUMMARY:" + KANJI_22 + "\r\n 九\r\n"},
+        {"SUMMARY:" + KANJI_22 + KANJI_25, "SUMMARY:" + KANJI_22 + "\r\n " + KANJI_22 + "九十" + "\r\n 百\r\n"},
+        // With one ASCII octet more, 22 kanji make 75 exactly.
+        {"SUMMARY:x" + KANJI_22 + "九", "SUMMARY:x" + KANJI_22 + "\r\n 九\r\n"},
+        // Two octets more: the 22nd kanji would make 76 and moves.
+        {"SUMMARY:xy" + KANJI_22, "SUMMARY:xy" + KANJI_22.substr(0, 63) + "\r\n 八\r\n"},
+    };
+    for (const text_case &c : cases) {
+        char buffer[ICS_LINE_SIZE];
+        EXPECT_EQ(ics_fold(c.in.c_str(), buffer), c.out) << c.in;
+    }
+}
+
+struct span_case {
+    view_kind view;
+    civil date;
+    civil first;
+    int count;
+};
+
+TEST(ViewSpanTest, GivesTheFirstDayAndTheCountOfEachView)
+{
+    const span_case cases[] = {
+        {view_kind::week, {2026, 12, 30}, {2026, 12, 30}, WEEK_DAYS},
+        {view_kind::month, {2026, 2, 1}, {2026, 2, 1}, 28},
+        {view_kind::month, {2024, 2, 29}, {2024, 2, 1}, 29},
+        {view_kind::month, {1900, 2, 1}, {1900, 2, 1}, 28},
+        {view_kind::month, {2000, 2, 1}, {2000, 2, 1}, 29},
+        {view_kind::three_months, {2026, 1, 15}, {2025, 12, 1}, 31 + 31 + 28},
+        {view_kind::three_months, {2026, 12, 1}, {2026, 11, 1}, 30 + 31 + 31},
+        {view_kind::three_months, {1, 1, 1}, {1, 1, 1}, 31 + 28},
+        {view_kind::three_months, {9999, 12, 31}, {9999, 11, 1}, 30 + 31},
+        {view_kind::year, {2026, 7, 1}, {2026, 1, 1}, 365},
+        {view_kind::year, {2100, 1, 1}, {2100, 1, 1}, 365},
+        {view_kind::year, {2000, 1, 1}, {2000, 1, 1}, 366},
+    };
+    for (const span_case &c : cases) {
+        const day_span span = days_of_view(c.view, c.date, WEEK_DAYS);
+        EXPECT_EQ(span.first, c.first) << c.date.year << "-" << c.date.month;
+        EXPECT_EQ(span.count, c.count) << c.date.year << "-" << c.date.month;
+    }
+    EXPECT_EQ(days_of_view(view_kind::days, {1873, 1, 1}, 83275).count, 83275);
+}
+
+// The day's 干支 by name, from published calendars (those kanshi_test holds
+// to the index): 2000-01-01 戊午, 2026-12-21 己巳, 0873-01-07 丁酉; and the
+// cycle's ends six days after 2000-01-01 (甲子) and the day before (癸亥).
+TEST(RecordFieldsTest, NamesTheKanshiOfADay)
+{
+    struct kanshi_case {
+        civil date;
+        const char *name;
+    };
+    const kanshi_case cases[] = {
+        {{2000, 1, 1}, "戊午"}, {{2026, 12, 21}, "己巳"}, {{873, 1, 7}, "丁酉"},
+        {{2000, 1, 7}, "甲子"}, {{2000, 1, 6}, "癸亥"},
+    };
+    for (const kanshi_case &c : cases)
+        EXPECT_STREQ(kanshi_name(c.date), c.name) << c.date.year << "-" << c.date.month << "-" << c.date.day;
+}
+
+// Needs a command. Returns what it printed on standard output.
+std::string output_of(const std::string &command)
+{
+    std::FILE *pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return {};
+    std::string out;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, n);
+    pclose(pipe);
+    return out;
+}
+
+std::string event(const char *date, const char *next, const char *kind, const char *summary, const char *category)
+{
+    std::string stamp = NANOKA_RELEASE_DATE;
+    stamp.erase(7, 1).erase(4, 1);
+    return std::string("BEGIN:VEVENT\r\nUID:") + date + "-" + kind + "-0@nanoka\r\nDTSTAMP:" + stamp +
+           "T000000Z\r\nDTSTART;VALUE=DATE:" + date + "\r\nDTEND;VALUE=DATE:" + next + "\r\nSUMMARY:" + summary +
+           "\r\nCATEGORIES:" + category + "\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
+}
+
+// 2026-01-01 元日, 2026-01-03 the full moon (NAOJ: 19:03 JST), and the old
+// calendar of 2026-01-01, 旧暦11月13日 大安, with --ics-daily.
+TEST(IcsFileTest, IsTheCalendarOfTheDaysByteForByte)
+{
+    const std::string head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//nanoka//nanoka " NANOKA_VERSION
+                             "//JA\r\nCALSCALE:GREGORIAN\r\nMETHOD:PUBLISH\r\nNAME:nanoka 暦\r\n"
+                             "X-WR-CALNAME:nanoka 暦\r\n";
+    const std::string tail = "END:VCALENDAR\r\n";
+    const std::string program = NANOKA_PATH;
+    EXPECT_EQ(output_of(program + " --format=ics -n 3 2026-01-01"),
+              head + event("20260101", "20260102", "holiday", "元日", "祝日") +
+                  event("20260103", "20260104", "moon", "○満月", "月相") + tail);
+    EXPECT_EQ(output_of(program + " --format=ics --ics-daily -n 1 2026-01-01"),
+              head + event("20260101", "20260102", "holiday", "元日", "祝日") +
+                  event("20260101", "20260102", "daily", "旧暦11/13(大安)", "旧暦") + tail);
+    // Days with no mark: the calendar alone.
+    EXPECT_EQ(output_of(program + " --format=ics -n 1 2026-01-02"), head + tail);
+}
+
+} // namespace
