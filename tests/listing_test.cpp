@@ -26,6 +26,7 @@
 #include "build_config.h"
 #include "lunar.h"
 #include "old_calendar_model.h"
+#include "iconv_text.h"
 #include "test_dates.h"
 #ifdef TESTING_ALMANAC
 #include "almanac.h"
@@ -161,22 +162,7 @@ const char *const OUTPUT_ENCODING = "CP932";
 // encoding the program was built for.
 std::string to_utf8(const std::string &output)
 {
-    iconv_t cd = iconv_open("UTF-8", OUTPUT_ENCODING);
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        ADD_FAILURE() << "iconv_open: " << std::strerror(errno);
-        return {};
-    }
-    std::string in = output;
-    std::string out(in.size() * 3 + 1, '\0');
-    char *in_ptr = &in[0];
-    char *out_ptr = &out[0];
-    std::size_t in_left = in.size();
-    std::size_t out_left = out.size();
-    if (iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<std::size_t>(-1))
-        ADD_FAILURE() << "not valid " << OUTPUT_ENCODING << " at byte " << (in.size() - in_left);
-    iconv_close(cd);
-    out.resize(out.size() - out_left);
-    return out;
+    return convert_text(output, OUTPUT_ENCODING, "UTF-8");
 }
 
 // "23:30 EST on ..." -> "23_30_EST_on_...", for test names.
@@ -1283,31 +1269,10 @@ TEST(HelpAndVersionTest, ReportAWriteError)
 
 // The encoding and the language from the locale's variables, and
 // --encoding, end to end.
-// Needs text in encoding `from`. Returns it in encoding `to`, through iconv;
-// a failure when iconv cannot convert it.
-std::string convert(const std::string &text, const char *from, const char *to)
-{
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        ADD_FAILURE() << "iconv_open: " << std::strerror(errno);
-        return {};
-    }
-    std::string in = text;
-    std::string out(in.size() * 3 + 1, '\0');
-    char *in_ptr = &in[0];
-    char *out_ptr = &out[0];
-    std::size_t in_left = in.size();
-    std::size_t out_left = out.size();
-    if (iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<std::size_t>(-1))
-        ADD_FAILURE() << "cannot convert from " << from << " at byte " << (in.size() - in_left);
-    iconv_close(cd);
-    out.resize(out.size() - out_left);
-    return out;
-}
 
 std::string utf8_to_sjis(const std::string &text)
 {
-    return convert(text, "UTF-8", "CP932");
+    return convert_text(text, "UTF-8", "CP932");
 }
 
 struct locale_case {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "iconv_text.h"
 #include "text.h"
 
 namespace listing_sjis {
@@ -22,27 +23,6 @@ const char *const kyureki = KYUREKI_LABEL;
 
 namespace {
 
-// Needs UTF-8 text. Returns it in code page 932, through iconv; a failure
-// when iconv cannot convert it.
-std::string to_cp932(const std::string &utf8)
-{
-    iconv_t cd = iconv_open("CP932", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        ADD_FAILURE() << "iconv_open: " << std::strerror(errno);
-        return {};
-    }
-    std::string in = utf8;
-    std::string out(in.size() * 2 + 1, '\0');
-    char *in_ptr = &in[0];
-    char *out_ptr = &out[0];
-    std::size_t in_left = in.size();
-    std::size_t out_left = out.size();
-    if (iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<std::size_t>(-1))
-        ADD_FAILURE() << "iconv cannot convert '" << utf8 << "'";
-    iconv_close(cd);
-    out.resize(out.size() - out_left);
-    return out;
-}
 
 template <typename INDEX>
 void expect_twins(const char *sjis, const char *utf8, const char *what, INDEX i)
