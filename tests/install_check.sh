@@ -78,7 +78,7 @@ done
 # other builds' pages, that they take no arguments and mark lunar days 1
 # and 15.
 if $build_almanac; then
-  synopsis="nanoka [-h|--help] [-V|--version] [--encoding=E] [--] [DATE]"
+  synopsis="nanoka [-h|--help] [-V|--version] [--encoding=E] [--kanshi] [--] [DATE]"
   for phrase in "This is the almanac edition" "$synopsis" "the astronomical full moon" \
     "2 The command line could not be read" "2026/12/22(火) - 旧暦11/14(赤口) 冬至"; do
     says "English page" "$text" "$phrase"
