@@ -1340,6 +1340,8 @@ class MessageLanguageTest : public testing::TestWithParam<message_language_case>
 TEST_P(MessageLanguageTest, SpeaksTheLanguageOfTheLocale)
 {
     const message_language_case &c = GetParam();
+    if (!clock_fits(c.clock))
+        GTEST_SKIP() << "time_t cannot hold " << c.clock;
     const std::vector<std::pair<std::string, std::string>> runs = {
         {"LANG=C.UTF-8", c.english},
         {"LANG=en_US.UTF-8", c.english},
