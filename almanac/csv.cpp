@@ -36,7 +36,14 @@ const char *zassetsu_field(const day_record &r, char buffer[CSV_FIELD_SIZE])
         used += static_cast<std::size_t>(written);
     }
     joined[used] = '\0';
-    return csv_field(joined, buffer);
+    // csv_field() hands back its text itself where no quoting is needed,
+    // and `joined` ends with this call: the field goes into `buffer` then.
+    const char *field = csv_field(joined, buffer);
+    if (field == joined) {
+        std::snprintf(buffer, CSV_FIELD_SIZE, "%s", joined);
+        field = buffer;
+    }
+    return field;
 }
 
 } // namespace
