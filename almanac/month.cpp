@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int MAX_MONTH_DAYS = 31;
-constexpr int MAX_WEEKS = 6;
 constexpr int CELL_WIDTH = 3; // a two-column day and a space
 constexpr std::size_t LINE_SIZE = 1024;
 constexpr std::size_t TITLE_SIZE = 128;
