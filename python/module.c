@@ -74,8 +74,8 @@ typedef struct {
 
 /* Needs an object and what the caller calls it. Sets its UTF-8; a lone
  * surrogate, as os.fsdecode makes of a byte that is not UTF-8, is that
- * byte again (surrogateescape), any other one its three bytes, which the
- * library quotes as \xHH. Raises TypeError and returns 0 for a non-str. */
+ * byte again (surrogateescape), any other one its three bytes: a message
+ * shows them as \xHH. Raises TypeError and returns 0 for a non-str. */
 static int text_of(PyObject *obj, const char *what, text_in *out)
 {
     out->owner = NULL;

@@ -30,6 +30,8 @@ def run(args, language=ENGLISH):
     env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE")}
     env.update(language)
     env.pop("NANOKA_PLACE", None)
+    # A sanitizer's runtime preloaded for the module: the command links its own.
+    env.pop("LD_PRELOAD", None)
     done = subprocess.run([program(), *args], env=env, capture_output=True, check=False)
     return done.returncode, done.stdout, done.stderr
 
