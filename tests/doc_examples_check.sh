@@ -5,13 +5,15 @@
 # ```text block that follows one, where it does, is what it prints, byte
 # for byte. Every example must exit with 0.
 #
-#   tests/doc_examples_check.sh DOCUMENT INCLUDE_DIR LIBRARY CC CXX [FLAGS...]
+#   tests/doc_examples_check.sh DOCUMENT INCLUDE_DIR LIBRARY CC CXX C_LINKER [FLAGS...]
 #
 # LIBRARY is libnanoka.so (the run finds it beside it) or libnanoka.a;
-# FLAGS are the build's own (-m32, a sanitizer's).
+# C_LINKER links the C examples (CC, but for a sanitizer's build, whose
+# library needs the C++ compiler's runtime of the sanitizer); FLAGS are the
+# build's own (-m32, a sanitizer's).
 set -euo pipefail
-document=$1 include=$2 library=$3 cc=$4 cxx=$5
-shift 5
+document=$1 include=$2 library=$3 cc=$4 cxx=$5 c_linker=$6
+shift 6
 flags=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -32,12 +34,14 @@ for source in "$work"/example-*.c "$work"/example-*.cpp; do
   count=$((count + 1))
   program=${source%.*}
   case $source in
-    *.c) compiler=$cc standard=-std=c99 ;;
-    *) compiler=$cxx standard=-std=c++17 ;;
+    *.c) compiler=$cc standard=-std=c99 linker=$c_linker ;;
+    *) compiler=$cxx standard=-std=c++17 linker=$cxx ;;
   esac
   name=$(basename "$source")
-  "$compiler" "${flags[@]}" "$standard" -pedantic -Wall -Wextra -Werror -I"$include" "$source" "$library" -lm \
-    -Wl,-rpath,"$(dirname "$library")" -o "$program" || fail "$name does not compile"
+  "$compiler" "${flags[@]}" "$standard" -pedantic -Wall -Wextra -Werror -I"$include" -c "$source" -o "$program.o" ||
+    fail "$name does not compile"
+  "$linker" "${flags[@]}" "$program.o" "$library" -lm -Wl,-rpath,"$(dirname "$library")" -o "$program" ||
+    fail "$name does not link"
   "$program" >"$program.out" || fail "$name exits with $?"
   if [ -e "$program.txt" ]; then
     diff -u "$program.txt" "$program.out" || fail "$name prints other than the text after it"
