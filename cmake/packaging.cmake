@@ -139,6 +139,25 @@ if(NOT WIN32 AND NANOKA_GZIP)
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT debian EXCLUDE_FROM_ALL)
   install(FILES ${debian_dir}/gz/man/ja/nanoka.1.gz
     DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1 COMPONENT debian EXCLUDE_FROM_ALL)
+
+  # The library's packages (library_install.cmake) each have the same
+  # copyright file and changelog under their own names; libnanoka1 has
+  # its symbols, for the dependencies of what is built against it
+  # (libnanoka1.symbols: each name with the version that first had it,
+  # checked against the library by deb_check.sh), and asks dpkg to run
+  # ldconfig.
+  if(NANOKA_LIBRARY_INSTALLED)
+    foreach(package_component libnanoka1:library_debian libnanoka-dev:development_debian)
+      string(REPLACE ":" ";" package_component ${package_component})
+      list(GET package_component 0 package)
+      list(GET package_component 1 component)
+      install(FILES ${debian_dir}/copyright ${debian_dir}/gz/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component} EXCLUDE_FROM_ALL)
+    endforeach()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/libnanoka1.symbols)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/libnanoka1.symbols ${debian_dir}/libnanoka1/symbols COPYONLY)
+    file(WRITE ${debian_dir}/libnanoka1/triggers "activate-noawait ldconfig\n")
+  endif()
 elseif(NOT WIN32)
   message(WARNING "gzip not found: no Debian package can be made")
 endif()
@@ -149,11 +168,11 @@ set(CPACK_PACKAGE_CONTACT "${NANOKA_MAINTAINER}")
 # The description names the build: its years, its table, its edition and
 # its encoding, and says what the edition prints.
 if(NANOKA_ALMANAC)
-  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Japanese almanac: old calendar, moon, holidays")
+  set(command_summary "Japanese almanac: old calendar, moon, holidays")
 else()
-  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "seven-day calendar with the Japanese old calendar")
+  set(command_summary "seven-day calendar with the Japanese old calendar")
 endif()
-string(APPEND CPACK_PACKAGE_DESCRIPTION_SUMMARY
+string(APPEND command_summary
   " (${NANOKA_TABLE_FIRST_YEAR}-${NANOKA_TABLE_LAST_YEAR}, ${NANOKA_ENCODING})")
 if(NANOKA_EXTENDED_TABLE)
   set(table_source "a table computed in advance from the motions of the Sun and the Moon")
@@ -225,6 +244,10 @@ endif()
 set(NANOKA_DEBIAN_DESCRIPTION_WIDTH 79)
 nanoka_debian_paragraphs("${description_text}" ${NANOKA_DEBIAN_DESCRIPTION_WIDTH}
   CPACK_PACKAGE_DESCRIPTION)
+# The synopsis is the description's first line. (CPack would put
+# CPACK_PACKAGE_DESCRIPTION_SUMMARY before the description of every
+# package of a build, the library's too.)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${command_summary}\n${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # The packages go into the build directory, not wherever cpack runs.
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
@@ -244,9 +267,13 @@ if(NOT NANOKA_PACKAGE_NAME STREQUAL PROJECT_NAME)
   if(NANOKA_ALMANAC)
     string(APPEND stands_in ", ${PROJECT_NAME}-almanac-utf8")
   endif()
-  set(CPACK_DEBIAN_PACKAGE_PROVIDES "${stands_in}")
-  set(CPACK_DEBIAN_PACKAGE_CONFLICTS "${stands_in}")
-  set(CPACK_DEBIAN_PACKAGE_REPLACES "${stands_in}")
+  foreach(relation PROVIDES CONFLICTS REPLACES)
+    if(NANOKA_LIBRARY_INSTALLED)
+      set(CPACK_DEBIAN_COMMAND_PACKAGE_${relation} "${stands_in}")
+    else()
+      set(CPACK_DEBIAN_PACKAGE_${relation} "${stands_in}")
+    endif()
+  endforeach()
 endif()
 # The staging copy's directories do not take the umask of whoever packs.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -254,12 +281,71 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # For cpack_generator.cmake: the packages' file times.
 set(CPACK_NANOKA_RELEASE_EPOCH ${NANOKA_RELEASE_EPOCH})
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_COMPONENTS_ALL program debian)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(NOT NANOKA_LIBRARY_INSTALLED)
+  set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+else()
+  # The almanac edition's build makes a package of each group: the command
+  # (its program and documents), libnanoka1 (the shared library),
+  # libnanoka-dev (what a program is built against it with).
+  set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
+  list(APPEND CPACK_COMPONENTS_ALL library library_debian development development_debian)
+  foreach(group_components "command:program;debian" "libnanoka:library;library_debian"
+      "libnanoka_dev:development;development_debian")
+    string(REPLACE ":" ";" group_components "${group_components}")
+    list(POP_FRONT group_components group)
+    foreach(component IN LISTS group_components)
+      string(TOUPPER ${component} component)
+      set(CPACK_COMPONENT_${component}_GROUP ${group})
+    endforeach()
+  endforeach()
+  set(CPACK_DEBIAN_COMMAND_PACKAGE_NAME ${NANOKA_PACKAGE_NAME})
+  set(CPACK_DEBIAN_LIBNANOKA_PACKAGE_NAME libnanoka1)
+  set(CPACK_DEBIAN_LIBNANOKA_DEV_PACKAGE_NAME libnanoka-dev)
+  set(CPACK_DEBIAN_LIBNANOKA_PACKAGE_SECTION libs)
+  set(CPACK_DEBIAN_LIBNANOKA_DEV_PACKAGE_SECTION libdevel)
+  # A program built against libnanoka-dev of one version runs with
+  # libnanoka1 of that version or later (the shlibs file; the symbols file
+  # says it by each name).
+  set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+  set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+  set(CPACK_DEBIAN_LIBNANOKA_PACKAGE_CONTROL_EXTRA ${debian_dir}/libnanoka1/symbols ${debian_dir}/libnanoka1/triggers)
+  set(CPACK_DEBIAN_LIBNANOKA_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+  set(CPACK_DEBIAN_LIBNANOKA_DEV_PACKAGE_DEPENDS "libnanoka1 (= ${PROJECT_VERSION})")
+  # What CPack cannot say, package_metadata.pl writes after packing: both
+  # library packages may be installed for several architectures at once
+  # (their files are in lib/<triplet>, or the same bytes for each), and
+  # dpkg's ldconfig trigger (above) stands for CPack's maintainer scripts,
+  # which call ldconfig.
+  set(CPACK_NANOKA_MULTI_ARCH_SAME libnanoka1 libnanoka-dev)
+  set(CPACK_NANOKA_LDCONFIG_TRIGGERED libnanoka1)
+
+  set(library_text "\
+libnanoka is the library of nanoka, the Japanese almanac: for a Gregorian date,
+its weekday, its date in the Japanese old lunisolar calendar (kyureki, 1873 to
+2100) with its rokuyo, its kanshi (干支), 十二直, 二十八宿 and 選日, the true
+phases of the moon, the 24 solar terms, the 雑節 and the holidays of Japan by
+the law of their day, each mark with its name in UTF-8; for a date and a place,
+the times of sunrise, sunset, moonrise and moonset and the Moon's age. It reads
+dates (Gregorian, 和暦, old calendar) and places as the command nanoka does, and
+searches a span of days by the words of its --find, with its messages in
+English and Japanese.
+
+A C99 interface (nanoka.h, with nanoka.hpp for C++17): no global state, no
+allocation, safe from many threads at once.")
+  nanoka_debian_paragraphs("${library_text}\n\nThis package holds the shared library, libnanoka.so.1."
+    ${NANOKA_DEBIAN_DESCRIPTION_WIDTH} text)
+  set(CPACK_DEBIAN_LIBNANOKA_DESCRIPTION "Japanese calendar library: old calendar, moon, holidays\n${text}")
+  nanoka_debian_paragraphs("${library_text}\n\nThis package holds what a program is built against \
+the library with: the headers nanoka.h and nanoka.hpp, the static library libnanoka.a, nanoka.pc for \
+pkg-config and the CMake package (find_package(nanoka) gives the target nanoka::nanoka)."
+    ${NANOKA_DEBIAN_DESCRIPTION_WIDTH} text)
+  set(CPACK_DEBIAN_LIBNANOKA_DEV_DESCRIPTION "Japanese calendar library: development files\n${text}")
+endif()
 # cpack builds what the package holds, and only that: the program and,
 # for the Debian package, its gzipped documents (cpack_generator.cmake runs
 # the build). Installing builds nothing of itself, so that packing does not
@@ -269,6 +355,9 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(CPACK_NANOKA_CMAKE ${CMAKE_COMMAND})
 set(CPACK_NANOKA_BINARY_DIR ${PROJECT_BINARY_DIR})
 set(CPACK_NANOKA_PACKAGED_TARGETS nanoka)
+if(NANOKA_LIBRARY_INSTALLED)
+  set(CPACK_NANOKA_PACKAGED_TARGETS nanoka_installed)
+endif()
 if(TARGET nanoka_debian_files)
   list(APPEND CPACK_NANOKA_PACKAGED_TARGETS nanoka_debian_files)
 endif()

@@ -7,7 +7,9 @@
 # at the release; a stripped program that prints the same week as the
 # build's; the gzipped manual pages and changelog, the documents the pages
 # name (the almanac edition's doc/almanac.md), the copyright file, and
-# lintian, which must report no error and no warning.
+# lintian, which must report no error and no warning. The almanac
+# edition's build makes the library's packages too, which
+# library_deb_check.sh checks.
 #
 #   tests/deb_check.sh BUILD_DIR SOURCE_DIR
 #
@@ -25,9 +27,14 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 . "$(dirname "$0")/build_options.sh" "$build"
 package=$build_package
 deb=$build/${package}_${version}_$(dpkg --print-architecture).deb
-rm -f "$build"/nanoka*_*.deb
+rm -f "$build"/*.deb
 cpack --config "$build/CPackConfig.cmake" -G DEB >/dev/null
 [ -f "$deb" ] || fail "cpack made no ${deb##*/}"
+# The packages a build makes: the command's, and the library's with the
+# almanac edition.
+made=$(cd "$build" && LC_ALL=C ls -- *.deb | sed 's/_.*//' | tr '\n' ' ')
+if $build_almanac; then packages="libnanoka-dev libnanoka1 $package "; else packages="$package "; fi
+[ "$made" = "$packages" ] || fail "cpack made the packages $made, not $packages"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -112,6 +119,10 @@ members=$(TZ=UTC0 ar tv "$deb" | grep -vcF "$(TZ=UTC0 date -d "@$epoch" '+%b %e 
 [ "$members" -eq 0 ] || fail "$members members of the .deb are not dated at the release"
 program=$root/usr/bin/nanoka
 ! readelf -S "$program" | grep -q '\.symtab' || fail "usr/bin/nanoka is not stripped"
+# The command links the library's archive: its week costs no loading of
+# libnanoka.so.1, and its package needs no libnanoka1.
+! readelf -d "$program" | grep -q 'NEEDED.*libnanoka' || fail "usr/bin/nanoka loads libnanoka"
+[[ "$(field Depends)" != *libnanoka* ]] || fail "Depends ('$(field Depends)') names the library's package"
 week() { TZ=JST-9 faketime '1990-06-20 10:00:00' "$1"; }
 week "$program" >"$work/packaged" || fail "the packaged nanoka failed"
 week "$build/nanoka" >"$work/built"
@@ -169,3 +180,6 @@ if grep -q '^[EW]: ' <<<"$report"; then fail "lintian reports errors or warnings
 unknown=$(grep '^I: ' <<<"$report" | grep -vE "^I: $package: ($known_info) " || true)
 [ -z "$unknown" ] || fail "lintian reports info tags not accounted for:"$'\n'"$unknown"
 echo "deb_check: ${deb##*/} names its build and installs the program and its documents; lintian reports no error or warning"
+if $build_almanac; then
+  "$(dirname "$0")/library_deb_check.sh" "$build" "$source"
+fi

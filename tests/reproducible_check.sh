@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds one source twice, in two build directories, packs each with cpack
-# and checks that the two packages are the same bytes. The second build
+# and checks that the two give the same packages, each the same bytes (the
+# almanac edition's build makes the library's packages beside the
+# command's). The second build
 # comes later, under another umask and time zone and, where user namespaces
 # allow it, is packed as another user: none of these may show in the package.
 #
@@ -32,20 +34,20 @@ build() {
     cmake --build "$dir" --parallel >>"$dir.log" 2>&1 || { cat "$dir.log" >&2; fail "cannot build $dir"; }
 }
 # Runs cpack in directory $1 (any further words go before cpack); prints
-# the package it made.
+# the packages it made, one a line.
 pack() {
   local dir=$1
   shift
   "$@" cpack --config "$dir/CPackConfig.cmake" -G "$generator" >>"$dir.log" 2>&1 ||
     { cat "$dir.log" >&2; fail "cpack failed in $dir"; }
   local made=("$dir"/*."$suffix")
-  [ "${#made[@]}" -eq 1 ] && [ -f "${made[0]}" ] || fail "cpack made no single .$suffix in $dir"
-  echo "${made[0]}"
+  [ -f "${made[0]}" ] || fail "cpack made no .$suffix in $dir"
+  printf '%s\n' "${made[@]}"
 }
 
 first=$work/one
 build "$first" "$@"
-first_package=$(pack "$first")
+first_packages=$(pack "$first")
 
 # The second build's files are at least a second younger.
 sleep 1
@@ -58,16 +60,20 @@ if unshare --user --map-user=4242 --map-group=4242 true 2>/dev/null; then
 else
   echo "reproducible_check: no user namespace here: both packages made by the same user"
 fi
-second_package=$(umask 0002 && TZ=JST-9 pack "$second" "${other_user[@]}")
+second_packages=$(umask 0002 && TZ=JST-9 pack "$second" "${other_user[@]}")
 
-[ "${first_package##*/}" = "${second_package##*/}" ] ||
-  fail "the two builds name their packages ${first_package##*/} and ${second_package##*/}"
-if ! cmp "$first_package" "$second_package"; then
-  if [ "$generator" = DEB ]; then
-    diff <(dpkg-deb -c "$first_package") <(dpkg-deb -c "$second_package") >&2 || true
-    diff <(dpkg-deb -I "$first_package") <(dpkg-deb -I "$second_package") >&2 || true
+names() { sed 's|.*/||' <<<"$1" | tr '\n' ' '; }
+[ "$(names "$first_packages")" = "$(names "$second_packages")" ] ||
+  fail "the two builds make the packages $(names "$first_packages")and $(names "$second_packages")"
+while read -r first_package; do
+  second_package=$second/${first_package##*/}
+  if ! cmp "$first_package" "$second_package"; then
+    if [ "$generator" = DEB ]; then
+      diff <(dpkg-deb -c "$first_package") <(dpkg-deb -c "$second_package") >&2 || true
+      diff <(dpkg-deb -I "$first_package") <(dpkg-deb -I "$second_package") >&2 || true
+    fi
+    diff <(TZ=UTC0 cmake -E tar tvf "$first_package") <(TZ=UTC0 cmake -E tar tvf "$second_package") >&2 || true
+    fail "two builds of one source give different ${first_package##*/}"
   fi
-  diff <(TZ=UTC0 cmake -E tar tvf "$first_package") <(TZ=UTC0 cmake -E tar tvf "$second_package") >&2 || true
-  fail "two builds of one source give different ${first_package##*/}"
-fi
-echo "reproducible_check: two builds give the same ${first_package##*/}, $(wc -c <"$first_package") bytes"
+  echo "reproducible_check: two builds give the same ${first_package##*/}, $(wc -c <"$first_package") bytes"
+done <<<"$first_packages"
