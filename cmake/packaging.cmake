@@ -81,6 +81,9 @@ if(UNIX AND NOT APPLE)
   target_link_options(nanoka PRIVATE LINKER:-z,relro)
 endif()
 
+# For the checks (tests/build_options.sh): whether cpack makes
+# python3-nanoka, which a configure without it says again.
+set(NANOKA_PYTHON_PACKAGED OFF CACHE INTERNAL "Whether cpack makes python3-nanoka")
 find_program(NANOKA_GZIP gzip)
 if(NOT WIN32 AND NANOKA_GZIP)
   set(debian_dir ${PROJECT_BINARY_DIR}/debian)
@@ -142,10 +145,13 @@ if(NOT WIN32 AND NANOKA_GZIP)
 
   # The library's packages (library_install.cmake) each have the same
   # copyright file and changelog under their own names; libnanoka1 has
-  # its symbols, for the dependencies of what is built against it
-  # (libnanoka1.symbols: each name with the version that first had it,
-  # checked against the library by deb_check.sh), and asks dpkg to run
-  # ldconfig.
+  # its shlibs and symbols, for the dependencies of what is built against
+  # it (a program built against libnanoka-dev of one version runs with
+  # libnanoka1 of that version or later; libnanoka1.symbols says it by
+  # each name, with the version that first had it, checked against the
+  # library by deb_check.sh), and asks dpkg to run ldconfig. (CPack's own
+  # shlibs, CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS, would look for a SONAME
+  # in every package, and warn of python3-nanoka's module, which has none.)
   if(NANOKA_LIBRARY_INSTALLED)
     foreach(package_component libnanoka1:library_debian libnanoka-dev:development_debian)
       string(REPLACE ":" ";" package_component ${package_component})
@@ -157,15 +163,20 @@ if(NOT WIN32 AND NANOKA_GZIP)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/libnanoka1.symbols)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/libnanoka1.symbols ${debian_dir}/libnanoka1/symbols COPYONLY)
     file(WRITE ${debian_dir}/libnanoka1/triggers "activate-noawait ldconfig\n")
+    set(libnanoka1_shlibs "")
+    if(TARGET nanoka_shared)
+      get_target_property(soversion nanoka_shared SOVERSION)
+      set(libnanoka1_shlibs ${debian_dir}/libnanoka1/shlibs)
+      file(WRITE ${libnanoka1_shlibs} "libnanoka ${soversion} libnanoka1 (>= ${PROJECT_VERSION})\n")
+    endif()
   endif()
   # python3-nanoka, where the module is built for Debian's python3
   # (python/CMakeLists.txt): its documents, and the scripts that compile
   # its Python files when it is installed and remove what they compiled
   # before it is removed, as dh_python3 writes them for every Debian
   # package of Python modules (py3compile and py3clean are python3's).
-  set(NANOKA_PYTHON_PACKAGED OFF)
   if(NANOKA_LIBRARY_INSTALLED AND TARGET nanoka_python AND NANOKA_PYTHON_DEBIAN_MODULE_DIR)
-    set(NANOKA_PYTHON_PACKAGED ON)
+    set(NANOKA_PYTHON_PACKAGED ON CACHE INTERNAL "Whether cpack makes python3-nanoka")
     install(FILES ${debian_dir}/copyright ${debian_dir}/gz/changelog.gz
       DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/python3-nanoka COMPONENT python_debian EXCLUDE_FROM_ALL)
     file(WRITE ${debian_dir}/python3-nanoka/postinst "#!/bin/sh
@@ -337,12 +348,8 @@ else()
   set(CPACK_DEBIAN_LIBNANOKA_DEV_PACKAGE_NAME libnanoka-dev)
   set(CPACK_DEBIAN_LIBNANOKA_PACKAGE_SECTION libs)
   set(CPACK_DEBIAN_LIBNANOKA_DEV_PACKAGE_SECTION libdevel)
-  # A program built against libnanoka-dev of one version runs with
-  # libnanoka1 of that version or later (the shlibs file; the symbols file
-  # says it by each name).
-  set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-  set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
   set(CPACK_DEBIAN_LIBNANOKA_PACKAGE_CONTROL_EXTRA ${debian_dir}/libnanoka1/symbols ${debian_dir}/libnanoka1/triggers)
+  list(APPEND CPACK_DEBIAN_LIBNANOKA_PACKAGE_CONTROL_EXTRA ${libnanoka1_shlibs})
   set(CPACK_DEBIAN_LIBNANOKA_PACKAGE_CONTROL_STRICT_PERMISSION ON)
   set(CPACK_DEBIAN_LIBNANOKA_DEV_PACKAGE_DEPENDS "libnanoka1 (= ${PROJECT_VERSION})")
   # What CPack cannot say, package_metadata.pl writes after packing: both

@@ -34,6 +34,7 @@ cpack --config "$build/CPackConfig.cmake" -G DEB >/dev/null
 # almanac edition.
 made=$(cd "$build" && LC_ALL=C ls -- *.deb | sed 's/_.*//' | tr '\n' ' ')
 if $build_almanac; then packages="libnanoka-dev libnanoka1 $package "; else packages="$package "; fi
+if $build_python_package; then packages+="python3-nanoka "; fi
 [ "$made" = "$packages" ] || fail "cpack made the packages $made, not $packages"
 
 work=$(mktemp -d)
