@@ -43,18 +43,6 @@ bool read_decimal(const char *p, const char *end, double &value)
     return true;
 }
 
-// Needs two texts. True when they are equal, ASCII letters in any case.
-bool same_in_any_case(const char *a, const char *b)
-{
-    for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-        const char x = *a >= 'A' && *a <= 'Z' ? static_cast<char>(*a - 'A' + 'a') : *a;
-        const char y = *b >= 'A' && *b <= 'Z' ? static_cast<char>(*b - 'A' + 'a') : *b;
-        if (x != y)
-            return false;
-    }
-    return *a == *b;
-}
-
 // Needs a text that names no seat. Returns the seats nearest it, each by
 // its nearest name: the city before the prefecture where both are as near.
 name_list seats_near(const char *text)
@@ -87,7 +75,7 @@ place_reading read_place(const char *text)
         seat = static_cast<int>(found - PLACES);
     // The prefectures in romaji.
     for (int i = 0; i < PLACE_COUNT && seat < 0; ++i)
-        if (same_in_any_case(text, PLACES[i].prefecture_romaji))
+        if (same_ascii(text, PLACES[i].prefecture_romaji))
             seat = i;
     if (seat >= 0) {
         reading.fault = place_fault::none;

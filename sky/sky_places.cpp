@@ -93,18 +93,6 @@ namespace {
 
 constexpr int TOKYO = 12; // the row of prefecture code 13
 
-// Needs two texts. Returns whether they are equal, ASCII letters in any case.
-bool same_ascii(const char *a, const char *b)
-{
-    for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-        const char x = *a >= 'A' && *a <= 'Z' ? static_cast<char>(*a - 'A' + 'a') : *a;
-        const char y = *b >= 'A' && *b <= 'Z' ? static_cast<char>(*b - 'A' + 'a') : *b;
-        if (x != y)
-            return false;
-    }
-    return *a == *b;
-}
-
 // Needs a name and a city. Returns whether the name is the city, with or
 // without 市 after it.
 bool same_city(const char *name, const char *city)
@@ -128,4 +116,15 @@ const named_place *find_place(const char *name)
         if (same_city(name, p.kanji) || std::strcmp(name, p.prefecture) == 0 || same_ascii(name, p.romaji))
             return &p;
     return nullptr;
+}
+
+bool same_ascii(const char *a, const char *b)
+{
+    for (; *a != '\0' && *b != '\0'; ++a, ++b) {
+        const char x = *a >= 'A' && *a <= 'Z' ? static_cast<char>(*a - 'A' + 'a') : *a;
+        const char y = *b >= 'A' && *b <= 'Z' ? static_cast<char>(*b - 'A' + 'a') : *b;
+        if (x != y)
+            return false;
+    }
+    return *a == *b;
 }

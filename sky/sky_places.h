@@ -33,4 +33,8 @@ const named_place &default_place();
 // Returns its row, or nullptr for a name of none.
 const named_place *find_place(const char *name);
 
+// Needs two texts. Returns whether they are equal, ASCII letters in any
+// case: how a romaji name is matched.
+bool same_ascii(const char *a, const char *b);
+
 #endif
