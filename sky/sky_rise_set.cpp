@@ -78,10 +78,59 @@ double window_start(int day)
     return (JD_UNIX_EPOCH - JST_DAYS - EARLY_SECONDS / SECONDS_PER_DAY) + day;
 }
 
-// Needs the body, a date and a walk. Returns the day's events at the
-// walk's place; the window's start is the walk's end where it holds the
-// day before, computed afresh otherwise, and its end is kept there.
-sky_instants instants_on(body which, civil date, sky_walk &walk)
+// 国立天文台 こよみ用語解説: 常用, 航海 and 天文薄明 end where the Sun's
+// centre is 6°, 12° and 18° below the horizon, and 夜明 begins and 日暮
+// ends at a depression of the centre of 7°21′40″ (寛政暦's, Kyoto's at the
+// equinoxes 二刻半 from sunrise: 暦Wiki「薄明/夜明と日暮」); the true
+// altitude, without refraction, topocentric as the sunrise is.
+constexpr double TWILIGHT_DEPRESSIONS[TWILIGHT_COUNT] = {
+    6.0 * RADIANS_PER_DEGREE, 12.0 * RADIANS_PER_DEGREE, 18.0 * RADIANS_PER_DEGREE,
+    (7.0 * 3600.0 + 21.0 * 60.0 + 40.0) * RADIANS_PER_ARCSECOND};
+static_assert(sizeof TWILIGHT_DEPRESSIONS / sizeof TWILIGHT_DEPRESSIONS[0] == TWILIGHT_COUNT, "a depression a kind");
+constexpr double DEGREES_PER_RADIAN = 180.0 / PI;
+
+// What a day of the Sun computes besides its rising, transit and setting.
+struct sun_more {
+    bool twilight;
+    bool directions;
+    sun_twilight *twilight_out;
+    sun_directions *directions_out;
+};
+
+// Needs the body at an instant, the observer and the body's parallax.
+// Returns the body's topocentric place on the horizon: x towards the
+// north, y towards the east, z to the zenith (not of unit length).
+struct horizontal {
+    double north, east, up;
+};
+horizontal horizontal_of(const sky_point &p, const observer &o)
+{
+    const double x = p.c - o.rho_cos * p.parallax, z = p.z - o.rho_sin * p.parallax;
+    return {o.cos_lat * z - o.sin_lat * x, -p.w, o.cos_lat * x + o.sin_lat * z};
+}
+
+// Needs the body at an instant and the observer. Returns its azimuth from
+// the north through the east (the observatory's 方位), degrees in [0, 360).
+double azimuth_of(const sky_point &p, const observer &o)
+{
+    const horizontal h = horizontal_of(p, o);
+    const double a = atan2_of(h.east, h.north) * DEGREES_PER_RADIAN;
+    return a < 0.0 ? a + 360.0 : a;
+}
+
+// Needs the body at an instant and the observer. Returns its true
+// topocentric altitude, degrees.
+double altitude_of(const sky_point &p, const observer &o)
+{
+    const horizontal h = horizontal_of(p, o);
+    return asin_of(h.up / std::sqrt(h.north * h.north + h.east * h.east + h.up * h.up)) * DEGREES_PER_RADIAN;
+}
+
+// Needs the body, a date, a walk and what more of the Sun to compute
+// (null for none). Returns the day's events at the walk's place; the
+// window's start is the walk's end where it holds the day before,
+// computed afresh otherwise, and its end is kept there.
+sky_instants instants_on(body which, civil date, sky_walk &walk, const sun_more *more = nullptr)
 {
     sky_instants out = {NONE, NONE, NONE};
     if (!sky_serves(date, walk.where))
@@ -116,8 +165,10 @@ sky_instants instants_on(body which, civil date, sky_walk &walk)
     // counted from the hour angle at its start taken in [0, 2 pi).
     const double from = h0 < 0.0 ? h0 + 2.0 * PI : h0;
     double breaks[8], break_above[8];
+    sky_point break_points[8];
     int count = 0;
     breaks[count] = t0;
+    break_points[count] = p0;
     break_above[count++] = above(k, p0);
     for (int n = 0; n <= 4; ++n) {
         const double target = n * PI;
@@ -137,26 +188,71 @@ sky_instants instants_on(body which, civil date, sky_walk &walk)
         const double tolerance = n % 2 == 0 ? SECONDS_TOLERANCE : LOWER_TOLERANCE;
         const double at =
             min_of(max_of(root(offset, lo, -1.0, hi, min_of(max_of(guess, lo), hi), tolerance), t0), t1);
-        if (n % 2 == 0 && !has_instant(out.transit))
+        if (n % 2 == 0 && !has_instant(out.transit)) {
             out.transit = to_seconds(at);
+            if (more != nullptr && more->directions)
+                more->directions_out->transit_altitude = altitude_of(point_at(k, at), k.where);
+        }
         // The last place computed is the break's, within the tolerance.
         breaks[count] = last;
+        break_points[count] = last_point;
         break_above[count++] = above(k, last_point);
     }
     breaks[count] = t1;
+    break_points[count] = p1;
     break_above[count++] = above(k, p1);
     // The crossings of the horizon, one at most between two breaks.
     auto f = [&](double jd) {
         const sky_point q = point_at(k, jd);
         return value_rate{above(k, q), -k.where.cos_lat * q.w * rate};
     };
+    double rise_at = NONE, set_at = NONE;
     for (int i = 1; i < count; ++i) {
         const double a = breaks[i - 1], b = breaks[i];
         const double fa = break_above[i - 1], fb = break_above[i];
         if ((fa < 0.0) != (fb < 0.0) && b > a) {
             double &slot = fa < 0.0 ? out.rise : out.set;
-            if (!has_instant(slot))
-                slot = to_seconds(root(f, a, fa, b, a + (b - a) * fa / (fa - fb), SECONDS_TOLERANCE));
+            if (!has_instant(slot)) {
+                const double at = root(f, a, fa, b, a + (b - a) * fa / (fa - fb), SECONDS_TOLERANCE);
+                slot = to_seconds(at);
+                (fa < 0.0 ? rise_at : set_at) = at;
+            }
+        }
+    }
+    if (more == nullptr)
+        return out;
+    // The directions at the observatory's sunrise and sunset: the centre's
+    // azimuth at the instant the upper limb rises (refraction turns no
+    // azimuth).
+    if (more->directions) {
+        sun_directions &d = *more->directions_out;
+        d.rise_azimuth = has_instant(rise_at) ? azimuth_of(point_at(k, rise_at), k.where) : NONE;
+        d.set_azimuth = has_instant(set_at) ? azimuth_of(point_at(k, set_at), k.where) : NONE;
+    }
+    // Twilight: the same pieces between the culminations, each crossed at
+    // most once at each depression.
+    if (more->twilight) {
+        sun_twilight &tw = *more->twilight_out;
+        for (int d = 0; d < TWILIGHT_COUNT; ++d) {
+            track kd = k;
+            kd.sin_h0 = -sin_of(TWILIGHT_DEPRESSIONS[d]);
+            tw.dawn[d] = tw.dusk[d] = NONE;
+            double last_above = above(kd, break_points[0]);
+            for (int i = 1; i < count; ++i) {
+                const double a = breaks[i - 1], b = breaks[i];
+                const double fa = last_above, fb = above(kd, break_points[i]);
+                last_above = fb;
+                if ((fa < 0.0) == (fb < 0.0) || !(b > a))
+                    continue;
+                double &slot = fa < 0.0 ? tw.dawn[d] : tw.dusk[d];
+                if (has_instant(slot))
+                    continue;
+                auto g = [&](double jd) {
+                    const sky_point q = point_at(kd, jd);
+                    return value_rate{above(kd, q), -kd.where.cos_lat * q.w * rate};
+                };
+                slot = to_seconds(root(g, a, fa, b, a + (b - a) * fa / (fa - fb), SECONDS_TOLERANCE));
+            }
         }
     }
     return out;
@@ -211,6 +307,22 @@ moon_times moon_times_on(civil date, sky_walk &walk)
 {
     const sky_instants i = moon_instants_on(date, walk);
     return {minute_of(i.rise), minute_of(i.transit), minute_of(i.set)};
+}
+
+sun_day sun_day_on(civil date, sky_walk &walk, bool twilight, bool directions)
+{
+    sun_day day;
+    for (int d = 0; d < TWILIGHT_COUNT; ++d)
+        day.twilight.dawn[d] = day.twilight.dusk[d] = NONE;
+    day.directions = {NONE, NONE, NONE};
+    const sun_more more = {twilight, directions, &day.twilight, &day.directions};
+    day.times = instants_on(SUN, date, walk, &more);
+    return day;
+}
+
+int minute_of_instant(double seconds)
+{
+    return minute_of(seconds);
 }
 
 sky_instants sun_instants_on(civil date, const place &p)
