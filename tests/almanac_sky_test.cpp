@@ -167,8 +167,8 @@ TEST(PlaceTest, RefusedSayingWhy)
          "the latitude must be from -90 to 90 and the longitude from -180 to 180: '91,0'"},
         {{"--sun", "--place=0,-180.5"},
          "the latitude must be from -90 to 90 and the longitude from -180 to 180: '0,-180.5'"},
-        {{"--place=Tokyo"}, "--place needs --sun or --moon"},
-        {{"--place=Tokyo", "--format=csv"}, "--place needs --sun or --moon"},
+        {{"--place=Tokyo"}, "--place needs --sun, --moon, --twilight or --azimuth"},
+        {{"--place=Tokyo", "--format=csv"}, "--place needs --sun, --moon, --twilight or --azimuth"},
     };
     for (const refusal_case &c : cases) {
         const run_result r = run(c.args);
