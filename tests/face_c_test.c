@@ -266,6 +266,24 @@ static void check_twilight_and_directions(void)
     CHECK(nanoka_sky_of(date_of(2026, 6, 21), north, NANOKA_SKY_ALL, &sky) == NANOKA_OK);
     CHECK(sky.sunrise == NANOKA_NO_TIME && sky.civil_dawn == NANOKA_NO_TIME && sky.astronomical_dusk == NANOKA_NO_TIME);
     CHECK(isnan(sky.sunrise_azimuth) && tenths_of(sky.sun_altitude) == 434);
+    /* A walk's twilight and directions are a day's alone, to the last bit. */
+    {
+        nanoka_sky_walk walk;
+        nanoka_sky alone;
+        nanoka_date d = date_of(2026, 6, 1);
+        int day;
+        walk.size = sizeof walk;
+        alone.size = sizeof alone;
+        CHECK(nanoka_sky_walk_start(&walk, kyoto) == NANOKA_OK);
+        for (day = 0; day < 30; ++day, d = nanoka_next_date(d)) {
+            memset(&sky, 0, sizeof sky);
+            memset(&alone, 0, sizeof alone);
+            sky.size = alone.size = sizeof sky;
+            CHECK(nanoka_sky_walk_day(&walk, d, NANOKA_SKY_ALL, &sky) == NANOKA_OK);
+            CHECK(nanoka_sky_of(d, kyoto, NANOKA_SKY_ALL, &alone) == NANOKA_OK);
+            CHECK(memcmp(&sky.civil_dawn, &alone.civil_dawn, sizeof sky - offsetof(nanoka_sky, civil_dawn)) == 0);
+        }
+    }
     sky.size = offsetof(nanoka_sky, civil_dawn);
     CHECK(nanoka_sky_of(date_of(2009, 1, 1), kyoto, NANOKA_SKY_SUN, &sky) == NANOKA_OK);
     CHECK(nanoka_sky_of(date_of(2009, 1, 1), kyoto, NANOKA_SKY_TWILIGHT, &sky) == NANOKA_ERROR_ARGUMENT);
