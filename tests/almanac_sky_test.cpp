@@ -661,4 +661,29 @@ TEST(TwilightTest, DaysWithoutTheEvents)
     EXPECT_EQ(moscow.find("\"civil_dawn\":null"), std::string::npos) << moscow;
 }
 
+// The twilight's and the directions' fields keep their columns down the
+// lines, days with and without the events alike (at 70°N, where the Sun
+// stops setting on 2026-05-17), however the terminal draws ● and ○.
+TEST(TwilightTest, OneColumnEach)
+{
+    for (const drawing &d : DRAWINGS) {
+        SCOPED_TRACE(d.name);
+        const run_result r = run({"--sun", "--moon", "--twilight", "--azimuth", "--place=70,25", "2026-05-14"}, d.env);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string out = d.env[0] == "LANG=ja_JP.SJIS" ? convert_text(r.out, "CP932", "UTF-8") : r.out;
+        EXPECT_EQ(place_line(out), "地点 70.0000,25.0000");
+        const std::vector<std::string> lines = split_lines(after_place(out));
+        ASSERT_EQ(lines.size(), 7u);
+        ASSERT_NE(lines[0].find("日の入方位346.2"), std::string::npos) << lines[0];
+        ASSERT_NE(lines[3].find("日の出方位  -.-"), std::string::npos) << lines[3];
+        for (const char *label : {"夜明", "日暮", "日の出方位", "日の入方位", "南中高度"}) {
+            const std::size_t column = column_of(lines[0], label, d.wide);
+            for (const std::string &line : lines)
+                EXPECT_EQ(column_of(line, label, d.wide), column) << label << " in " << line;
+        }
+        for (const std::string &line : lines)
+            EXPECT_EQ(column_of(line + "|", "|", d.wide), column_of(lines[0] + "|", "|", d.wide)) << line;
+    }
+}
+
 } // namespace
