@@ -147,7 +147,7 @@ void print_csv_row(const nanoka_day &r, const sky_request &request, const nanoka
             row.add(m.name);
         }
     }
-    if (request.sun || request.moon) {
+    if (request.any()) {
         char fields[SKY_TEXT_SIZE];
         row.add(sky_csv_fields(sky, request, fields));
         row.add(place);

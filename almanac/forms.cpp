@@ -29,7 +29,7 @@ int print_form(const form_style &style, const day_span &span, bool local, local_
         print_ics_start(style.sky);
     // The place of the Sun and the Moon, the same on every row.
     char place[PLACE_TEXT_SIZE] = "";
-    if (style.sky.sun || style.sky.moon) {
+    if (style.sky.any()) {
         if (form == output_form::csv)
             sky_csv_place(style.sky, *style.text, place);
         else if (form == output_form::json || form == output_form::jsonl)
@@ -39,7 +39,7 @@ int print_form(const form_style &style, const day_span &span, bool local, local_
     // Every field of a row; an iCalendar file reads only the kinds of its events.
     const mark_kinds kinds = form == output_form::ics ? style.ics_events : NANOKA_ALL_KINDS;
     nanoka_sky_walk sky_days = sky_walk_at(style.sky);
-    const bool sky_asked = style.sky.sun || style.sky.moon;
+    const bool sky_asked = style.sky.any();
     nanoka_sky sky = nanoka::sized<nanoka_sky>();
     const int status = walk_records(span, local, walk, calendar_fallback, kinds, style.filter,
                                     [&](const nanoka_day &r) {

@@ -171,7 +171,7 @@ void print_ics_start(const sky_request &request)
     // two files of two places are told apart.
     text_out<ICS_LINE_SIZE> name;
     name.add(CALENDAR_NAME);
-    if (request.sun || request.moon) {
+    if (request.any()) {
         char where[PLACE_TEXT_SIZE];
         name.add(' ');
         name.add(format_place(request, utf8_text, where));
@@ -201,7 +201,7 @@ void print_ics_day(const nanoka_day &r, const text_labels &text, mark_kinds even
     // The place and the day's Sun and Moon, as the text shows them.
     text_out<PLACE_TEXT_SIZE + SKY_TEXT_SIZE> told;
     const char *description = nullptr;
-    if (request.sun || request.moon) {
+    if (request.any()) {
         char where[PLACE_TEXT_SIZE];
         char times[SKY_TEXT_SIZE];
         told.add(format_place(request, text, where));

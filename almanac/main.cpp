@@ -97,10 +97,12 @@ bool read_sky(const options &chosen, text_encoding encoding, argument_encoding g
 {
     request.sun = chosen.sun;
     request.moon = chosen.moon;
+    request.twilight = chosen.twilight;
+    request.azimuth = chosen.azimuth;
     auto tokyo = nanoka::sized<nanoka_seat>();
     nanoka_seat_of(nanoka_default_seat(), &tokyo);
     request.where = tokyo.place;
-    if (!chosen.sun && !chosen.moon)
+    if (!request.any())
         return true;
     // The variable is read only where it decides, and --place wins over it.
     const char *from_variable = chosen.place == nullptr ? environment_value("NANOKA_PLACE", given) : nullptr;
@@ -249,7 +251,7 @@ int main(int argc, char **argv, char **envp)
         report_usage_error(MESSAGE_ICS_DAILY_NEEDS_ICS, {});
         return EXIT_USAGE;
     }
-    if (chosen.place != nullptr && !chosen.sun && !chosen.moon) {
+    if (chosen.place != nullptr && !chosen.sun && !chosen.moon && !chosen.twilight && !chosen.azimuth) {
         report_usage_error(MESSAGE_PLACE_NEEDS_SKY, {});
         return EXIT_USAGE;
     }
@@ -308,7 +310,7 @@ int main(int argc, char **argv, char **envp)
     style.color = color;
     style.has_today = clock.read;
     style.today = clock.today.date;
-    style.sky = sky.sun || sky.moon ? &sky : nullptr;
+    style.sky = sky.any() ? &sky : nullptr;
     style.ambiguous = ambiguous;
     // The place the times are for, once before the lines or the grids.
     if (style.sky != nullptr) {

@@ -38,6 +38,11 @@ constexpr char ENGLISH[] =
     "  --sun           the day's sunrise, the Sun's transit and sunset (JST)\n"
     "  --moon          the day's moonrise, the Moon's transit, moonset and its\n"
     "                  age at noon\n"
+    "  --twilight      civil, nautical and astronomical twilight, yoake and\n"
+    "                  higure (the Sun 6, 12, 18 and 7.36 degrees down); the\n"
+    "                  lines show yoake and higure, the forms all\n"
+    "  --azimuth       the directions of sunrise and sunset (degrees from\n"
+    "                  north through east) and the Sun's altitude at transit\n"
     "  --place=P       where: a prefecture's seat (Tokyo, Sapporo, Naha, or in\n"
     "                  kanji; --place=help lists them) or LAT,LON in degrees,\n"
     "                  north and east positive; by default NANOKA_PLACE, else\n"
@@ -117,7 +122,7 @@ constexpr char ENGLISH[] =
     "--ics-daily needs --format=ics"
     "\0"
     // place_needs_sky
-    "--place needs --sun or --moon"
+    "--place needs --sun, --moon, --twilight or --azimuth"
     "\0"
     // days_past_end
     "%1 days from %2 run past 9999-12-31"

@@ -33,6 +33,9 @@ constexpr char JAPANESE[] =
     "  --rekichu       干支、十二直、二十八宿、選日のすべて\n"
     "  --sun           その日の日の出、南中、日の入 (日本標準時)\n"
     "  --moon          その日の月の出、月の南中、月の入と正午月齢\n"
+    "  --twilight      常用・航海・天文薄明の始まりと終わり、夜明と日暮 (太陽\n"
+    "                  の伏角 6度、12度、18度、7度21分40秒)。行には夜明と日暮\n"
+    "  --azimuth       日の出・日の入の方位 (北から東回りの度) と南中高度\n"
     "  --place=P       地点: 都道府県庁所在地 (東京、札幌、那覇、Tokyo など。一覧は\n"
     "                  --place=help) か、緯度,経度 (度、北緯と東経を正)。既定は\n"
     "                  NANOKA_PLACE、それもなければ東京\n"
@@ -111,7 +114,7 @@ constexpr char JAPANESE[] =
     "--ics-daily は --format=ics と使います"
     "\0"
     // place_needs_sky
-    "--place は --sun か --moon と使います"
+    "--place は --sun、--moon、--twilight か --azimuth と使います"
     "\0"
     // days_past_end
     "%2 から %1 日では 9999-12-31 を越えます"

@@ -44,6 +44,8 @@ struct options {
     bool find_given = false;
     bool sun = false;               // --sun: sunrise, the Sun's transit, sunset
     bool moon = false;              // --moon: moonrise, the Moon's transit, moonset, its age at noon
+    bool twilight = false;          // --twilight: civil, nautical, astronomical twilight, 夜明 and 日暮
+    bool azimuth = false;           // --azimuth: the directions of sunrise and sunset, 南中高度
     const char *place = nullptr;    // --place=P, as given; null for NANOKA_PLACE or Tokyo
 };
 

@@ -45,6 +45,24 @@ void add_age(sky_out &out, int tenths)
     out.add_digits(tenths % TENTHS, 1);
 }
 
+// Needs tenths of a degree. Appends them as 117.8 or -3.4, in five columns
+// on a line (right-aligned).
+void add_degrees_tenths(sky_out &out, int tenths, bool line)
+{
+    const bool negative = tenths < 0;
+    const int whole = (negative ? -tenths : tenths) / TENTHS, tenth = (negative ? -tenths : tenths) % TENTHS;
+    if (line) {
+        const int width = (whole >= 100 ? 3 : whole >= 10 ? 2 : 1) + (negative ? 1 : 0) + 2;
+        for (int c = width; c < 5; ++c)
+            out.add(' ');
+    }
+    if (negative)
+        out.add('-');
+    out.add_number(whole);
+    out.add('.');
+    out.add_digits(tenth, 1);
+}
+
 // Needs the request and the labels. Returns the name of its place: the
 // seat's, the default's, or "" for LAT,LON.
 const char *place_name(const sky_request &request, const text_labels &text)
@@ -107,17 +125,33 @@ nanoka_sky sky_of(nanoka_date date, const sky_request &request, nanoka_sky_walk 
     return sky;
 }
 
+int degree_tenths(double degrees)
+{
+    if (degrees != degrees)
+        return NO_DEGREES;
+    const double tenths = degrees * TENTHS;
+    const int rounded = static_cast<int>(tenths < 0.0 ? tenths - 0.5 : tenths + 0.5);
+    constexpr int TURN_TENTHS = 3600;
+    return rounded == TURN_TENTHS ? 0 : rounded;
+}
+
 const char *format_sky(const nanoka_sky &day, const sky_request &request, const text_labels &text, char *buffer)
 {
     sky_out out;
     bool first = true;
     each_sky_field(request, day, [&](const sky_field &field, int value) {
+        if (!field.on_line)
+            return;
         if (!first)
             out.add(' ');
         first = false;
         out.add(text.sky[field.label]);
-        if (!field.age)
+        if (field.value == sky_value::time)
             add_line_time(out, value);
+        else if (field.value == sky_value::degrees && value == NO_DEGREES)
+            out.put("  -.-");
+        else if (field.value == sky_value::degrees)
+            add_degrees_tenths(out, value, true);
         else if (value < 0)
             out.put("--.-");
         else {
@@ -152,7 +186,7 @@ const char *sky_csv_header(const sky_request &request, char *buffer)
         out.add(',');
         out.add(field.name);
     });
-    if (request.sun || request.moon)
+    if (request.any())
         out.put(",place,latitude,longitude");
     return copied(out, buffer);
 }
@@ -195,10 +229,14 @@ const char *sky_csv_fields(const nanoka_sky &day, const sky_request &request, ch
     sky_out out;
     each_sky_field(request, day, [&](const sky_field &field, int value) {
         out.add(',');
-        if (!field.age)
+        if (sky_none(field, value))
+            return;
+        if (field.value == sky_value::time)
             add_form_time(out, value);
-        else if (value >= 0)
+        else if (field.value == sky_value::age)
             add_age(out, value);
+        else
+            add_degrees_tenths(out, value, false);
     });
     return copied(out, buffer);
 }
@@ -211,10 +249,12 @@ const char *sky_json_fields(const nanoka_sky &day, const sky_request &request, c
         out.add('"');
         out.add(field.name);
         out.put("\":");
-        if (value < 0) {
+        if (sky_none(field, value)) {
             out.put("null");
-        } else if (field.age) {
+        } else if (field.value == sky_value::age) {
             add_age(out, value);
+        } else if (field.value == sky_value::degrees) {
+            add_degrees_tenths(out, value, false);
         } else {
             out.add('"');
             add_form_time(out, value);

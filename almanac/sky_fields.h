@@ -16,32 +16,63 @@ constexpr int PLACE_DEFAULT = -2; // none named: the observatory's point for Tok
 
 // What of the sky is asked for, and where.
 struct sky_request {
-    bool sun = false;  // 日の出, 南中, 日の入
-    bool moon = false; // 月の出, 月の南中, 月の入, 正午月齢
+    bool sun = false;      // 日の出, 南中, 日の入
+    bool moon = false;     // 月の出, 月の南中, 月の入, 正午月齢
+    bool twilight = false; // the three twilights' dawn and dusk, 夜明 and 日暮
+    bool azimuth = false;  // the directions of sunrise and sunset, 南中高度
     nanoka_place where = {};
     int seat = PLACE_DEFAULT; // a seat's number (nanoka_seat_of), PLACE_GIVEN or PLACE_DEFAULT
+
+    // Returns whether any of the sky is asked for.
+    bool any() const { return sun || moon || twilight || azimuth; }
 };
 
-// One field of the Sun and the Moon: its name, as the CSV's column and the
-// JSON's key, its label on a line (text_labels::sky), and whether it is the
-// age (in tenths of a day) rather than a time (in minutes).
+// What a field's value is.
+enum class sky_value {
+    time,   // minutes after 00:00 JST, NANOKA_NO_TIME for none
+    age,    // tenths of a day, -1 for none
+    degrees // tenths of a degree, NO_DEGREES for none
+};
+constexpr int NO_DEGREES = -100000;
+
+// One field of the sky: its name, as the CSV's column and the JSON's key,
+// its label on a line (text_labels::sky), what its value is, and whether a
+// line shows it (the forms write every field asked for).
 struct sky_field {
     const char *name;
     int label;
-    bool age;
+    sky_value value;
+    bool on_line;
 };
 
-// The fields, the Sun's and then the Moon's, in the order every output writes them.
-constexpr sky_field SUN_FIELDS[] = {
-    {"sunrise", SKY_SUNRISE, false}, {"sun_transit", SKY_SUN_TRANSIT, false}, {"sunset", SKY_SUNSET, false}};
-constexpr sky_field MOON_FIELDS[] = {{"moonrise", SKY_MOONRISE, false},
-                                     {"moon_transit", SKY_MOON_TRANSIT, false},
-                                     {"moonset", SKY_MOONSET, false},
-                                     {"moon_age", SKY_MOON_AGE, true}};
+// The fields, the Sun's, the Moon's, the twilight's and the directions, in
+// the order every output writes them. A line has room for the twilight of
+// the observatory's own almanac, 夜明 and 日暮, alone.
+constexpr sky_field SUN_FIELDS[] = {{"sunrise", SKY_SUNRISE, sky_value::time, true},
+                                    {"sun_transit", SKY_SUN_TRANSIT, sky_value::time, true},
+                                    {"sunset", SKY_SUNSET, sky_value::time, true}};
+constexpr sky_field MOON_FIELDS[] = {{"moonrise", SKY_MOONRISE, sky_value::time, true},
+                                     {"moon_transit", SKY_MOON_TRANSIT, sky_value::time, true},
+                                     {"moonset", SKY_MOONSET, sky_value::time, true},
+                                     {"moon_age", SKY_MOON_AGE, sky_value::age, true}};
+constexpr sky_field TWILIGHT_FIELDS[] = {{"civil_dawn", SKY_YOAKE, sky_value::time, false},
+                                         {"civil_dusk", SKY_HIGURE, sky_value::time, false},
+                                         {"nautical_dawn", SKY_YOAKE, sky_value::time, false},
+                                         {"nautical_dusk", SKY_HIGURE, sky_value::time, false},
+                                         {"astronomical_dawn", SKY_YOAKE, sky_value::time, false},
+                                         {"astronomical_dusk", SKY_HIGURE, sky_value::time, false},
+                                         {"yoake", SKY_YOAKE, sky_value::time, true},
+                                         {"higure", SKY_HIGURE, sky_value::time, true}};
+constexpr sky_field DIRECTION_FIELDS[] = {{"sunrise_azimuth", SKY_SUNRISE_AZIMUTH, sky_value::degrees, true},
+                                          {"sunset_azimuth", SKY_SUNSET_AZIMUTH, sky_value::degrees, true},
+                                          {"sun_altitude", SKY_SUN_ALTITUDE, sky_value::degrees, true}};
+
+// Needs degrees, or NaN. Returns them in tenths, rounded half away from
+// zero, 360.0 as 0.0; NO_DEGREES for NaN.
+int degree_tenths(double degrees);
 
 // Needs a request, a day's sky and `each(field, value)`. Calls it for each
-// field asked for, in order, with its value: minutes after 00:00 JST or
-// NANOKA_NO_TIME, or the age in tenths of a day or -1.
+// field asked for, in order, with its value (sky_value).
 template <typename Each>
 void each_sky_field(const sky_request &request, const nanoka_sky &sky, Each &&each)
 {
@@ -56,12 +87,32 @@ void each_sky_field(const sky_request &request, const nanoka_sky &sky, Each &&ea
         each(MOON_FIELDS[2], sky.moonset);
         each(MOON_FIELDS[3], sky.moon_age_tenths);
     }
+    if (request.twilight) {
+        const int times[] = {sky.civil_dawn,        sky.civil_dusk,        sky.nautical_dawn, sky.nautical_dusk,
+                             sky.astronomical_dawn, sky.astronomical_dusk, sky.yoake,         sky.higure};
+        static_assert(sizeof times / sizeof times[0] == sizeof TWILIGHT_FIELDS / sizeof TWILIGHT_FIELDS[0],
+                      "a time a field");
+        for (std::size_t i = 0; i < sizeof times / sizeof times[0]; ++i)
+            each(TWILIGHT_FIELDS[i], times[i]);
+    }
+    if (request.azimuth) {
+        each(DIRECTION_FIELDS[0], degree_tenths(sky.sunrise_azimuth));
+        each(DIRECTION_FIELDS[1], degree_tenths(sky.sunset_azimuth));
+        each(DIRECTION_FIELDS[2], degree_tenths(sky.sun_altitude));
+    }
+}
+
+// Needs a field and its value. Returns whether the day has none.
+constexpr bool sky_none(const sky_field &field, int value)
+{
+    return field.value == sky_value::degrees ? value == NO_DEGREES : value < 0;
 }
 
 // Needs a request. Returns what the library is to compute of it.
 constexpr unsigned sky_asked(const sky_request &request)
 {
-    return (request.sun ? NANOKA_SKY_SUN : 0u) | (request.moon ? NANOKA_SKY_MOON : 0u);
+    return (request.sun ? NANOKA_SKY_SUN : 0u) | (request.moon ? NANOKA_SKY_MOON : 0u) |
+           (request.twilight ? NANOKA_SKY_TWILIGHT : 0u) | (request.azimuth ? NANOKA_SKY_DIRECTIONS : 0u);
 }
 
 // Needs a request. Returns a walk started at its place, for a run of days.
@@ -73,7 +124,7 @@ nanoka_sky_walk sky_walk_at(const sky_request &request);
 nanoka_sky sky_of(nanoka_date date, const sky_request &request, nanoka_sky_walk &walk);
 
 // Room for the times of a day as a line writes them.
-constexpr std::size_t SKY_TEXT_SIZE = 192;
+constexpr std::size_t SKY_TEXT_SIZE = 384;
 
 // Needs a day's times, the request and a buffer of SKY_TEXT_SIZE. Writes
 // them as a line shows them, each time in five columns so that they line up

@@ -4,8 +4,9 @@
 
 namespace {
 
-// The Sun's and the Moon's times on a line.
-const char SKY_LABELS[][10] = {"日の出", "南中", "日の入", "月の出", "月南中", "月の入", "月齢"};
+// The Sun's and the Moon's times on a line, the twilight's and the Sun's directions.
+const char SKY_LABELS[][16] = {"日の出", "南中", "日の入", "月の出", "月南中", "月の入", "月齢",
+                               "夜明", "日暮", "日の出方位", "日の入方位", "南中高度"};
 
 // The calendar grid's title and weekday header.
 const char GRID[][28] = {

@@ -46,6 +46,11 @@ enum {
     SKY_MOON_TRANSIT, // 月南中
     SKY_MOONSET,      // 月の入
     SKY_MOON_AGE,     // 月齢
+    SKY_YOAKE,        // 夜明
+    SKY_HIGURE,       // 日暮
+    SKY_SUNRISE_AZIMUTH, // 日の出方位
+    SKY_SUNSET_AZIMUTH,  // 日の入方位
+    SKY_SUN_ALTITUDE,    // 南中高度
     SKY_LABEL_COUNT
 };
 

@@ -138,6 +138,16 @@ sky_costs() {
     exit !(s <= 10 * w) }' || { echo "bench: the week with --sun --moon costs more than 10 times the week" >&2; status=1; }
   printf '%-12s csv -y 2027 --sun --moon %9d  (at most 20000000)\n' "sky" "$year"
   [ "$year" -le 20000000 ] || { echo "bench: a year of the Sun and the Moon in CSV costs more than 20 million" >&2; status=1; }
+  # --twilight and --azimuth each at most 1.1 times the week with --sun:
+  # their crossings are searched on the Sun's window the sunrise has.
+  local sun extra option
+  sun=$(count "$program" "$clock" --sun 2026-12-20)
+  for option in --twilight --azimuth; do
+    extra=$(count "$program" "$clock" --sun "$option" 2026-12-20)
+    awk -v s="$sun" -v e="$extra" -v o="$option" 'BEGIN {
+      printf "%-12s week --sun %9d  with %s %9d  ratio %.4f\n", "sky", s, o, e, e / s
+      exit !(e <= 1.1 * s) }' || { echo "bench: the week with --sun $option costs more than 1.1 times with --sun" >&2; status=1; }
+  done
 }
 
 status=0

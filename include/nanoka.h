@@ -397,10 +397,15 @@ NANOKA_API nanoka_status nanoka_read_place(const char *text, nanoka_place_readin
 
 /* Minutes after 00:00 JST of a day where it has no such event. */
 #define NANOKA_NO_TIME (-1)
-/* What of the sky to compute. */
+/* What of the sky to compute: the Sun, the Moon, and from 1.6.0 the
+ * twilight and the Sun's directions. NANOKA_SKY_ALL is 3u in 1.5.0's
+ * header; a program asking for NANOKA_SKY_TWILIGHT or NANOKA_SKY_DIRECTIONS
+ * gives a nanoka_sky of this header's size. */
 #define NANOKA_SKY_SUN 1u
 #define NANOKA_SKY_MOON 2u
-#define NANOKA_SKY_ALL 3u
+#define NANOKA_SKY_TWILIGHT 4u
+#define NANOKA_SKY_DIRECTIONS 8u
+#define NANOKA_SKY_ALL 15u
 
 /* The Sun and the Moon of a day at a place, as the national observatory
  * defines them (doc/almanac.md): minutes after 00:00 JST, for the days of
@@ -415,10 +420,33 @@ typedef struct nanoka_sky {
     int moonset;
     int moon_age_tenths; /* the age at 12:00 JST in tenths of a day, -1 for none */
     double moon_age;     /* the same in days, unrounded; NaN for none */
+    /* 1.6.0: twilight (NANOKA_SKY_TWILIGHT), minutes after 00:00 JST: the
+     * Sun's centre 6° (civil), 12° (nautical), 18° (astronomical) and
+     * 7°21′40″ (夜明, 日暮) below the horizon, rising and setting;
+     * NANOKA_NO_TIME for a day without it (a polar day or night). */
+    int civil_dawn;
+    int civil_dusk;
+    int nautical_dawn;
+    int nautical_dusk;
+    int astronomical_dawn;
+    int astronomical_dusk;
+    int yoake;
+    int higure;
+    /* 1.6.0: the Sun's directions (NANOKA_SKY_DIRECTIONS), degrees: its
+     * centre's azimuth at sunrise and at sunset, from the north through the
+     * east, 0 to 360, and its true altitude at transit (南中高度); NaN for a
+     * day without the event. */
+    double sunrise_azimuth;
+    double sunset_azimuth;
+    double sun_altitude;
 } nanoka_sky;
 
 /* Needs a real date, a place, what to compute (NANOKA_SKY_...) and a sky
- * (size set). Fills it. */
+ * (size set: 1.5.0's size at least, this header's where the twilight or
+ * the directions are asked for). Fills it; 1.6.0's members only where one
+ * of them is asked for (then all of them, those not asked NANOKA_NO_TIME
+ * and NaN), so that a program of 1.5.0's header has its own bytes after
+ * 1.5.0's members left as they were. */
 NANOKA_API nanoka_status nanoka_sky_of(nanoka_date date, nanoka_place place, unsigned what, nanoka_sky *sky);
 
 /* A walk over consecutive days at one place, in the caller's storage: each

@@ -5,6 +5,7 @@
 #include "nanoka.h"
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -263,6 +264,25 @@ bool on_earth(nanoka_place p)
     return p.latitude >= -90.0 && p.latitude <= 90.0 && p.longitude >= -180.0 && p.longitude <= 180.0;
 }
 
+// 1.5.0's nanoka_sky ends at its Moon's age: a sky this large is taken,
+// and 1.6.0's members are written only where they are asked for.
+constexpr std::size_t SKY_SIZE_1_5 = offsetof(nanoka_sky, moon_age) + sizeof(double);
+static_assert(offsetof(nanoka_sky, civil_dawn) >= SKY_SIZE_1_5, "1.6.0's members after 1.5.0's");
+constexpr unsigned SKY_1_6 = NANOKA_SKY_TWILIGHT | NANOKA_SKY_DIRECTIONS;
+
+// Needs a caller's sky and what it asks for. True when its size holds what
+// is asked: 1.5.0's members, and this version's where they are asked for.
+bool sky_sized(const nanoka_sky *sky, unsigned what)
+{
+    return sky != nullptr && sky->size >= ((what & SKY_1_6) != 0 ? sizeof(nanoka_sky) : SKY_SIZE_1_5);
+}
+
+// Needs a degree value of sun_directions. Returns it for the face, -0.0 as 0.
+double degrees_of(double d)
+{
+    return d == 0.0 ? 0.0 : d;
+}
+
 // Needs a date and what to compute. Fills the sky from the walk.
 void fill_sky(civil date, unsigned what, sky_walk &walk, nanoka_sky &sky)
 {
@@ -270,11 +290,35 @@ void fill_sky(civil date, unsigned what, sky_walk &walk, nanoka_sky &sky)
     sky.moonrise = sky.moon_transit = sky.moonset = NO_TIME;
     sky.moon_age_tenths = NO_AGE;
     sky.moon_age = std::numeric_limits<double>::quiet_NaN();
-    if ((what & NANOKA_SKY_SUN) != 0) {
-        const sun_times sun = sun_times_on(date, walk);
-        sky.sunrise = sun.rise;
-        sky.sun_transit = sun.transit;
-        sky.sunset = sun.set;
+    const bool twilight = (what & NANOKA_SKY_TWILIGHT) != 0, directions = (what & NANOKA_SKY_DIRECTIONS) != 0;
+    if (twilight || directions) {
+        sky.civil_dawn = sky.civil_dusk = sky.nautical_dawn = sky.nautical_dusk = NO_TIME;
+        sky.astronomical_dawn = sky.astronomical_dusk = sky.yoake = sky.higure = NO_TIME;
+        sky.sunrise_azimuth = sky.sunset_azimuth = sky.sun_altitude = std::numeric_limits<double>::quiet_NaN();
+    }
+    if ((what & (NANOKA_SKY_SUN | SKY_1_6)) != 0) {
+        const sun_day sun = sun_day_on(date, walk, twilight, directions);
+        if ((what & NANOKA_SKY_SUN) != 0) {
+            sky.sunrise = minute_of_instant(sun.times.rise);
+            sky.sun_transit = minute_of_instant(sun.times.transit);
+            sky.sunset = minute_of_instant(sun.times.set);
+        }
+        if (twilight) {
+            const sun_twilight &t = sun.twilight;
+            sky.civil_dawn = minute_of_instant(t.dawn[CIVIL_TWILIGHT]);
+            sky.civil_dusk = minute_of_instant(t.dusk[CIVIL_TWILIGHT]);
+            sky.nautical_dawn = minute_of_instant(t.dawn[NAUTICAL_TWILIGHT]);
+            sky.nautical_dusk = minute_of_instant(t.dusk[NAUTICAL_TWILIGHT]);
+            sky.astronomical_dawn = minute_of_instant(t.dawn[ASTRONOMICAL_TWILIGHT]);
+            sky.astronomical_dusk = minute_of_instant(t.dusk[ASTRONOMICAL_TWILIGHT]);
+            sky.yoake = minute_of_instant(t.dawn[YOAKE_HIGURE]);
+            sky.higure = minute_of_instant(t.dusk[YOAKE_HIGURE]);
+        }
+        if (directions) {
+            sky.sunrise_azimuth = degrees_of(sun.directions.rise_azimuth);
+            sky.sunset_azimuth = degrees_of(sun.directions.set_azimuth);
+            sky.sun_altitude = degrees_of(sun.directions.transit_altitude);
+        }
     }
     if ((what & NANOKA_SKY_MOON) != 0) {
         const moon_times moon = moon_times_on(date, walk);
@@ -693,7 +737,7 @@ nanoka_status nanoka_read_place(const char *text, nanoka_place_reading *reading,
 
 nanoka_status nanoka_sky_of(nanoka_date date, nanoka_place place, unsigned what, nanoka_sky *sky)
 {
-    if (!real(date) || !on_earth(place) || !sized(sky))
+    if (!real(date) || !on_earth(place) || !sky_sized(sky, what))
         return NANOKA_ERROR_ARGUMENT;
     sky_walk walk = sky_walk_at({place.latitude, place.longitude});
     fill_sky(civil_of(date), what, walk, *sky);
@@ -712,7 +756,7 @@ nanoka_status nanoka_sky_walk_start(nanoka_sky_walk *walk, nanoka_place place)
 
 nanoka_status nanoka_sky_walk_day(nanoka_sky_walk *walk, nanoka_date date, unsigned what, nanoka_sky *sky)
 {
-    if (!sized(walk) || !real(date) || !sized(sky))
+    if (!sized(walk) || !real(date) || !sky_sized(sky, what))
         return NANOKA_ERROR_ARGUMENT;
     walk_state *state = std::launder(reinterpret_cast<walk_state *>(walk->state.bytes));
     if (state->started != WALK_STARTED)

@@ -30,7 +30,7 @@
 /* The fields of a record before the kinds': date, weekday, old_month,
  * old_day, leap, rokuyo. */
 #define DATE_FIELDS 6
-#define SKY_FIELDS 7
+#define SKY_FIELDS 18 /* 1.5.0's 7, the twilight's 8, the directions' 3 */
 #define PLACE_FIELDS 4
 
 /* What the module makes at import and keeps: its types, the names as
@@ -708,11 +708,13 @@ static int point_in(PyObject *obj, nanoka_place *out)
 PyDoc_STRVAR(sky_doc,
              "sky($module, /, date, place=None)\n--\n\n"
              "The Sun and the Moon of a day at a place, as the command's --sun --moon\n"
-             "give them: a nanoka.Sky. Its times are aware datetime.datetime in JST\n"
+             "--twilight --azimuth give them: a nanoka.Sky. Its times are aware\n"
+             "datetime.datetime in JST\n"
              "(UTC+9, the zone the national observatory's tables use, in every year),\n"
              "None where the day has no such event or lies outside 1873-2100; the\n"
              "Moon's age at 12:00 JST a float in days, unrounded (the command writes\n"
-             "it to a tenth), or None.\n\n"
+             "it to a tenth), or None; the Sun's azimuths and its altitude at\n"
+             "transit floats in degrees, unrounded (the command writes a tenth).\n\n"
              "place is a str as place() reads it, a nanoka.Place, (latitude,\n"
              "longitude) in degrees, or None for Tokyo at the point of 暦要項, the\n"
              "command's default.");
@@ -743,21 +745,26 @@ static PyObject *py_sky(PyObject *module, PyObject *args, PyObject *kwargs)
     PyObject *r = PyStructSequence_New(sky_type);
     if (r == NULL)
         return NULL;
-    const int minutes[SKY_FIELDS - 1] = {s.sunrise, s.sun_transit, s.sunset, s.moonrise, s.moon_transit, s.moonset};
-    for (int i = 0; i < SKY_FIELDS - 1; ++i) {
-        PyObject *t = time_of(date, minutes[i]);
-        if (t == NULL) {
+    /* The times, the Moon's age, the twilight's times, the directions. */
+    const int minutes[] = {s.sunrise,     s.sun_transit,   s.sunset,        s.moonrise,          s.moon_transit,
+                           s.moonset,     -2,              s.civil_dawn,    s.civil_dusk,        s.nautical_dawn,
+                           s.nautical_dusk, s.astronomical_dawn, s.astronomical_dusk, s.yoake, s.higure};
+    const double degrees[] = {s.moon_age, s.sunrise_azimuth, s.sunset_azimuth, s.sun_altitude};
+    const int age_at = 6, first_degree = 15;
+    for (int i = 0; i < SKY_FIELDS; ++i) {
+        PyObject *v;
+        if (i == age_at || i >= first_degree) {
+            const double d = degrees[i == age_at ? 0 : i - first_degree + 1];
+            v = isnan(d) ? new_ref(Py_None) : PyFloat_FromDouble(d);
+        } else {
+            v = time_of(date, minutes[i]);
+        }
+        if (v == NULL) {
             Py_DECREF(r);
             return NULL;
         }
-        PyStructSequence_SET_ITEM(r, i, t);
+        PyStructSequence_SET_ITEM(r, i, v);
     }
-    PyObject *age = isnan(s.moon_age) ? new_ref(Py_None) : PyFloat_FromDouble(s.moon_age);
-    if (age == NULL) {
-        Py_DECREF(r);
-        return NULL;
-    }
-    PyStructSequence_SET_ITEM(r, SKY_FIELDS - 1, age);
     return r;
 }
 
@@ -883,6 +890,17 @@ static PyStructSequence_Field sky_fields[SKY_FIELDS + 1] = {
     {"moon_transit", "the Moon's transit, or None"},
     {"moonset", "moonset, or None"},
     {"moon_age", "the Moon's age at 12:00 JST in days, a float, or None"},
+    {"civil_dawn", "civil twilight's start, the Sun's centre 6° below the horizon, or None"},
+    {"civil_dusk", "civil twilight's end, or None"},
+    {"nautical_dawn", "nautical twilight's start, the centre 12° down, or None"},
+    {"nautical_dusk", "nautical twilight's end, or None"},
+    {"astronomical_dawn", "astronomical twilight's start, the centre 18° down, or None"},
+    {"astronomical_dusk", "astronomical twilight's end, or None"},
+    {"yoake", "夜明, the centre 7°21′40″ down (the observatory's), or None"},
+    {"higure", "日暮, or None"},
+    {"sunrise_azimuth", "the Sun's direction at sunrise, degrees from north through east, a float, or None"},
+    {"sunset_azimuth", "its direction at sunset, or None"},
+    {"sun_altitude", "its true altitude at transit (南中高度), degrees, a float, or None"},
     {NULL, NULL},
 };
 

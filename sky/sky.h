@@ -12,6 +12,14 @@
 // - Times of day in JST (UT + 9 h) for every place, rounded to the minute
 //   (30 s and more up); an event belongs to the day its rounded minute
 //   falls on, so one at 23:59:30 or later is 00:00 of the next day.
+// - Twilight: the instants the Sun's centre is 6° (常用薄明, civil), 12°
+//   (航海薄明, nautical) and 18° (天文薄明, astronomical) below the horizon
+//   in the morning (dawn) and the evening (dusk), and 7°21′40″ (夜明 and
+//   日暮): the true topocentric altitude, no refraction; each rounded and
+//   placed on a day as the rising is.
+// - The directions: the azimuth of the Sun's centre at sunrise and at
+//   sunset (the upper limb's instant above), from the north through the
+//   east, and its true topocentric altitude at transit (南中高度), degrees.
 // - The Moon's age at noon (正午月齢): days from the last new moon (the
 //   apparent geocentric longitudes of the Sun and the Moon equal) to 12:00
 //   JST, to the nearest tenth.
@@ -71,6 +79,36 @@ bool sky_serves(civil date, const place &p);
 // sets, or culminates) twice in a day, the first.
 sun_times sun_times_on(civil date, const place &p);
 sky_instants sun_instants_on(civil date, const place &p);
+
+// The twilight's depressions, in the order of their fields.
+enum twilight_kind { CIVIL_TWILIGHT, NAUTICAL_TWILIGHT, ASTRONOMICAL_TWILIGHT, YOAKE_HIGURE, TWILIGHT_COUNT };
+
+// A day's twilight, by twilight_kind: seconds as sky_instants, NaN for a
+// day without the crossing (a polar day or night, or a dusk after the
+// day's end). Where one comes twice in a day, the first.
+struct sun_twilight {
+    double dawn[TWILIGHT_COUNT]; // the centre rising through the depression
+    double dusk[TWILIGHT_COUNT]; // setting through it
+};
+
+// A day's directions of the Sun in degrees, NaN for a day without the
+// sunrise, the sunset or the transit.
+struct sun_directions {
+    double rise_azimuth;     // from the north through the east, [0, 360)
+    double set_azimuth;
+    double transit_altitude; // true topocentric, -90 to 90
+};
+
+// The Sun's day: its rising, transit and setting, and what more was asked.
+struct sun_day {
+    sky_instants times;
+    sun_twilight twilight;       // all NaN where not asked for
+    sun_directions directions;   // likewise
+};
+
+// Needs an instant of sky_instants (NaN for none). Returns its minute after
+// 00:00 JST, as sun_times_on() gives it, or NO_TIME.
+int minute_of_instant(double seconds);
 
 // Needs a real date and a place. Returns the day's moonrise, the Moon's
 // transit and moonset; NO_TIME for an event the day has not (about one

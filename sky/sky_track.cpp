@@ -12,9 +12,8 @@ namespace {
 // 国立天文台: the horizon's refraction, 35′08″, and a sea-level horizon.
 constexpr double REFRACTION = (35.0 * 60.0 + 8.0) * RADIANS_PER_ARCSECOND;
 // The Sun's semi-diameter at 1 AU, 959.63″ (the Astronomical Almanac's,
-// Meeus ch. 55), and its horizontal parallax, 8.794148″ (IAU 1976).
+// Meeus ch. 55); its parallax is sky_track.h's.
 constexpr double SUN_SEMIDIAMETER = 959.63 * RADIANS_PER_ARCSECOND;
-constexpr double SUN_PARALLAX = 8.794148 * RADIANS_PER_ARCSECOND;
 // The Earth's figure: GRS 80, the ellipsoid of Japan's geodetic datum.
 constexpr double EARTH_RADIUS_KM = 6378.137;
 constexpr double FLATTENING = 1.0 / 298.257222101;
@@ -129,7 +128,7 @@ sky_point point_at(const track &k, double jd)
     theta += k.where.longitude;
     const double x = cl * cb, y = sl * ce * cb - sb * se, z = sb * ce + cb * sl * se;
     const sine_cosine t = sin_cos(theta);
-    const double parallax = k.which == MOON ? EARTH_RADIUS_KM / dist : SUN_PARALLAX / dist;
+    const double parallax = k.which == MOON ? EARTH_RADIUS_KM / dist : SUN_PARALLAX_RADIANS / dist;
     return {x * t.cos + y * t.sin, x * t.sin - y * t.cos, z, parallax};
 }
 

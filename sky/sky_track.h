@@ -44,6 +44,19 @@ struct track {
     double sin_l0, cos_l0; // of the start's longitude
 };
 
+// The Sun's horizontal parallax at 1 AU, 8.794148″ (IAU 1976).
+constexpr double SUN_PARALLAX_RADIANS = 8.794148 * RADIANS_PER_ARCSECOND;
+
+// 国立天文台 こよみ用語解説: 常用, 航海 and 天文薄明 end where the Sun's
+// centre is 6°, 12° and 18° below the horizon, and 夜明 begins and 日暮
+// ends at a depression of the centre of 7°21′40″ (寛政暦's: Kyoto's Sun at
+// the equinoxes 二刻半 from its rising, 暦Wiki「薄明/夜明と日暮」); the true
+// altitude, without refraction, topocentric as the sunrise is. Their
+// sines, by twilight_kind (sky.h), to a double's last place.
+constexpr double TWILIGHT_SINES[TWILIGHT_COUNT] = {0.10452846326765347, 0.20791169081775934, 0.3090169943749474,
+                                                   0.12812248091666695};
+constexpr double TWILIGHT_DEGREES[TWILIGHT_COUNT] = {6.0, 12.0, 18.0, 7.0 + 21.0 / 60.0 + 40.0 / 3600.0};
+
 // The body at one instant, geocentric: cos(dec) cos(H), cos(dec) sin(H),
 // sin(dec); and its horizontal parallax's sine.
 struct sky_point {

@@ -32,4 +32,9 @@ moon_times moon_times_on(civil date, sky_walk &walk);
 sky_instants sun_instants_on(civil date, sky_walk &walk);
 sky_instants moon_instants_on(civil date, sky_walk &walk);
 
+// Needs a real date, a walk and whether to compute the twilight and the
+// directions. Returns the Sun's day (sky.h) at the walk's place: its times
+// those of sun_instants_on() to the last bit, the window's ends shared.
+sun_day sun_day_on(civil date, sky_walk &walk, bool twilight, bool directions);
+
 #endif

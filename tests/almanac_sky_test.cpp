@@ -167,8 +167,8 @@ TEST(PlaceTest, RefusedSayingWhy)
          "the latitude must be from -90 to 90 and the longitude from -180 to 180: '91,0'"},
         {{"--sun", "--place=0,-180.5"},
          "the latitude must be from -90 to 90 and the longitude from -180 to 180: '0,-180.5'"},
-        {{"--place=Tokyo"}, "--place needs --sun or --moon"},
-        {{"--place=Tokyo", "--format=csv"}, "--place needs --sun or --moon"},
+        {{"--place=Tokyo"}, "--place needs --sun, --moon, --twilight or --azimuth"},
+        {{"--place=Tokyo", "--format=csv"}, "--place needs --sun, --moon, --twilight or --azimuth"},
     };
     for (const refusal_case &c : cases) {
         const run_result r = run(c.args);
@@ -554,6 +554,136 @@ TEST(SkyFormsTest, NoTimesOutsideTheYears)
     EXPECT_EQ(rows[1].substr(rows[1].size() - 46), ",,,,,,,東京(暦要項),35.658099,139.741357\r") << rows[1];
     EXPECT_NE(run({"--format=jsonl", "--moon", "-n", "1", "2101-01-01"}).out.find("\"moon_age\":null,\"place\""),
               std::string::npos);
+}
+
+// Twilight and the Sun's directions (--twilight, --azimuth). The fields
+// against DE431 (the Swiss Ephemeris' search, true topocentric centre,
+// computed apart from this program for the research of the change; each
+// instant 5 s or more from a minute's edge, each angle 0.01° from a
+// tenth's): civil, nautical, astronomical dawn and dusk, 夜明 and 日暮, the
+// azimuths of sunrise and sunset and the altitude at transit.
+TEST(TwilightTest, TheFieldsAreDE431s)
+{
+    struct row {
+        const char *place, *date;
+        const char *fields; // civil_dawn … higure, sunrise_azimuth, sunset_azimuth, sun_altitude
+    };
+    const row rows[] = {
+        {"Tokyo", "2025-06-21", "03:55,19:30,03:18,,02:37,20:49,03:47,19:38,60.0,300.0,77.8"},
+        {"Tokyo", "2025-12-22", "06:19,17:00,05:47,17:32,05:16,18:03,06:11,17:08,118.6,241.4,30.9"},
+        {"Sapporo", "2025-12-22", "06:31,16:35,05:55,17:11,05:20,17:46,06:22,16:44,122.0,238.0,23.5"},
+        {"Naha", "2025-06-21", "05:11,19:51,04:40,20:22,04:07,,05:04,19:58,63.2,296.8,87.2"},
+    };
+    for (const row &r : rows) {
+        const std::vector<std::string> out =
+            split_lines(run({"--format=csv", "--twilight", "--azimuth", std::string("--place=") + r.place, "-n", "1", r.date}).out);
+        ASSERT_EQ(out.size(), 2u);
+        const std::vector<std::string> header = fields_of(out[0].substr(0, out[0].size() - 1));
+        const std::vector<std::string> f = fields_of(out[1].substr(0, out[1].size() - 1));
+        const std::vector<std::string> expected = fields_of(r.fields);
+        const std::size_t first =
+            static_cast<std::size_t>(std::find(header.begin(), header.end(), "civil_dawn") - header.begin());
+        ASSERT_EQ(f.size(), header.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            if (expected[i].empty()) // a time 5 s from an edge or less
+                continue;
+            EXPECT_EQ(f.at(first + i), expected[i]) << r.place << " " << r.date << " " << header.at(first + i);
+        }
+    }
+}
+
+// The directions the observatory's こよみの計算 gave for 35.007N 135.787E
+// (Kyoto) on 2009-01-01: 「出:7:05 方位:117.8度 南中時:12:00 高度:32.0度 入り:16:56
+// 方位:242.2度」 (quoted with its page at net1010.net/2009/01/id_1694/): the
+// azimuth at the upper limb's rising, not at the centre's (118.5°).
+TEST(TwilightTest, TheObservatorysDirections)
+{
+    const std::vector<std::string> lines =
+        split_lines(after_place(run({"--sun", "--azimuth", "--place=35.007,135.787", "-n", "1", "2009-01-01"}).out));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("日の出 7:05 南中12:00 日の入16:56 日の出方位117.8 日の入方位242.2 南中高度 32.0"),
+              std::string::npos)
+        << lines[0];
+}
+
+// The columns in their order, after the Sun's and the Moon's and before the
+// place; a line shows 夜明 and 日暮 of the twilight, the forms all of it.
+TEST(TwilightTest, ColumnsAndLines)
+{
+    const std::vector<std::string> all =
+        split_lines(run({"--format=csv", "--azimuth", "--twilight", "--moon", "--sun", "-n", "1", "2026-12-21"}).out);
+    const std::string tail = ",sunrise,sun_transit,sunset,moonrise,moon_transit,moonset,moon_age,civil_dawn,civil_dusk,"
+                             "nautical_dawn,nautical_dusk,astronomical_dawn,astronomical_dusk,yoake,higure,"
+                             "sunrise_azimuth,sunset_azimuth,sun_altitude,place,latitude,longitude\r";
+    ASSERT_GE(all[0].size(), tail.size());
+    EXPECT_EQ(all[0].substr(all[0].size() - tail.size()), tail);
+    const std::vector<std::string> twilight = split_lines(run({"--format=csv", "--twilight", "-n", "1", "2026-12-21"}).out);
+    EXPECT_NE(twilight[0].find(",senjitsu,civil_dawn,"), std::string::npos) << twilight[0];
+    EXPECT_NE(twilight[0].find(",higure,place,"), std::string::npos) << twilight[0];
+    // Tokyo on 2025-12-22: 夜明 6:11:25, 日暮 17:07:38 by DE431 (above).
+    const std::string line = after_place(run({"--twilight", "-n", "1", "2025-12-22"}).out);
+    EXPECT_NE(line.find(" 夜明 6:11 日暮17:08\n"), std::string::npos) << line;
+    EXPECT_EQ(line.find("日の出"), std::string::npos) << line;
+    // --place names the place of the twilight alone too.
+    EXPECT_EQ(run({"--azimuth", "--place=Naha", "2026-12-21"}).status, 0);
+}
+
+// Where the Sun does not rise or set: at 70°N on 2026-06-21 it sets not,
+// nor dips 6° down (no twilight at all); on 2026-12-21 it rises not, but
+// its centre comes within 3.4° of the horizon (90° - 70° - 23.44°), so that
+// civil dawn and 夜明 come, and 南中高度 is below the horizon. At 55°45'N
+// (Moscow) the Sun's June midnight is 10.8° down: no astronomical or
+// nautical twilight, the civil one yes.
+TEST(TwilightTest, DaysWithoutTheEvents)
+{
+    const std::vector<std::string> june = {"--twilight", "--azimuth", "--place=70,25", "-n", "1", "2026-06-21"};
+    const std::string line = after_place(run(june).out);
+    EXPECT_NE(line.find("夜明--:-- 日暮--:-- 日の出方位  -.- 日の入方位  -.- 南中高度 43.4"), std::string::npos) << line;
+    std::vector<std::string> csv = june;
+    csv.push_back("--format=csv");
+    const std::vector<std::string> rows = split_lines(run(csv).out);
+    EXPECT_NE(rows[1].find(",,,,,,,,,,,43.4,,70.000000,25.000000\r"), std::string::npos) << rows[1];
+    std::vector<std::string> json = june;
+    json.push_back("--format=json");
+    const std::string object = run(json).out;
+    EXPECT_NE(object.find("\"civil_dawn\":null,"), std::string::npos) << object;
+    EXPECT_NE(object.find("\"sunset_azimuth\":null,\"sun_altitude\":43.4,"), std::string::npos) << object;
+    const std::string december = run({"--format=json", "--sun", "--twilight", "--azimuth", "--place=70,25", "-n", "1", "2026-12-21"}).out;
+    EXPECT_NE(december.find("\"sunrise\":null,"), std::string::npos) << december;
+    EXPECT_EQ(december.find("\"civil_dawn\":null"), std::string::npos) << december;
+    EXPECT_EQ(december.find("\"yoake\":null"), std::string::npos) << december;
+    EXPECT_NE(december.find("\"sun_altitude\":-3.4,"), std::string::npos) << december;
+    const std::string moscow = run({"--format=json", "--twilight", "--place=55.75,37.6", "-n", "1", "2026-06-21"}).out;
+    EXPECT_NE(moscow.find("\"nautical_dawn\":null,\"nautical_dusk\":null,\"astronomical_dawn\":null,"
+                          "\"astronomical_dusk\":null,"),
+              std::string::npos)
+        << moscow;
+    EXPECT_EQ(moscow.find("\"civil_dawn\":null"), std::string::npos) << moscow;
+}
+
+// The twilight's and the directions' fields keep their columns down the
+// lines, days with and without the events alike (at 70°N, where the Sun
+// stops setting on 2026-05-17), however the terminal draws ● and ○.
+TEST(TwilightTest, OneColumnEach)
+{
+    for (const drawing &d : DRAWINGS) {
+        SCOPED_TRACE(d.name);
+        const run_result r = run({"--sun", "--moon", "--twilight", "--azimuth", "--place=70,25", "2026-05-14"}, d.env);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string out = d.env[0] == "LANG=ja_JP.SJIS" ? convert_text(r.out, "CP932", "UTF-8") : r.out;
+        EXPECT_EQ(place_line(out), "地点 70.0000,25.0000");
+        const std::vector<std::string> lines = split_lines(after_place(out));
+        ASSERT_EQ(lines.size(), 7u);
+        ASSERT_NE(lines[0].find("日の入方位346.2"), std::string::npos) << lines[0];
+        ASSERT_NE(lines[3].find("日の出方位  -.-"), std::string::npos) << lines[3];
+        for (const char *label : {"夜明", "日暮", "日の出方位", "日の入方位", "南中高度"}) {
+            const std::size_t column = column_of(lines[0], label, d.wide);
+            for (const std::string &line : lines)
+                EXPECT_EQ(column_of(line, label, d.wide), column) << label << " in " << line;
+        }
+        for (const std::string &line : lines)
+            EXPECT_EQ(column_of(line + "|", "|", d.wide), column_of(lines[0] + "|", "|", d.wide)) << line;
+    }
 }
 
 } // namespace

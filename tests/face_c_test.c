@@ -3,6 +3,7 @@
  * what it refuses. Prints a line for each check that fails; the exit
  * status is the count of them, 0 when all hold. */
 #include <math.h>
+#include <stddef.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -230,6 +231,62 @@ static void check_places_and_sky(void)
     CHECK(sky.sunrise == 6 * 60 + 47 && sky.sunset == 16 * 60 + 32 && sky.moon_age_tenths >= 0);
     CHECK(nanoka_sky_of(date_of(2200, 1, 1), seat.place, NANOKA_SKY_ALL, &sky) == NANOKA_OK);
     CHECK(sky.sunrise == NANOKA_NO_TIME && sky.moon_age_tenths == -1);
+    CHECK(isnan(sky.sunrise_azimuth) && sky.yoake == NANOKA_NO_TIME);
+}
+
+/* Needs positive degrees. Returns them in tenths, as shown. */
+static long tenths_of(double degrees)
+{
+    return (long)(degrees * 10.0 + 0.5);
+}
+
+/* The Sun's directions as the observatory's こよみの計算 gives them for
+ * 35.007N 135.787E (Kyoto) on 2009-01-01: rising at 117.8°, 32.0° high at
+ * transit, setting at 242.2° (quoted with its page's text at
+ * net1010.net/2009/01/id_1694/); at 70°N on 2026-06-21 the Sun sets not, so
+ * the day has no twilight, and its transit 43.4° high (90 - 70 + 23.44);
+ * and what a 1.5.0-sized sky may ask for. */
+static void check_twilight_and_directions(void)
+{
+    nanoka_sky sky;
+    nanoka_place kyoto, north;
+    kyoto.latitude = 35.007;
+    kyoto.longitude = 135.787;
+    north.latitude = 70.0;
+    north.longitude = 25.0;
+    sky.size = sizeof sky;
+    CHECK(nanoka_sky_of(date_of(2009, 1, 1), kyoto, NANOKA_SKY_SUN | NANOKA_SKY_DIRECTIONS, &sky) == NANOKA_OK);
+    CHECK(tenths_of(sky.sunrise_azimuth) == 1178 && tenths_of(sky.sun_altitude) == 320 &&
+          tenths_of(sky.sunset_azimuth) == 2422);
+    CHECK(sky.sunrise == 7 * 60 + 5 && sky.sunset == 16 * 60 + 56 && sky.civil_dawn == NANOKA_NO_TIME);
+    CHECK(nanoka_sky_of(date_of(2009, 1, 1), kyoto, NANOKA_SKY_TWILIGHT, &sky) == NANOKA_OK);
+    CHECK(sky.sunrise == NANOKA_NO_TIME && isnan(sky.sunrise_azimuth));
+    CHECK(sky.astronomical_dawn < sky.nautical_dawn && sky.nautical_dawn < sky.yoake && sky.yoake < sky.civil_dawn);
+    CHECK(sky.civil_dusk < sky.higure && sky.higure < sky.nautical_dusk && sky.nautical_dusk < sky.astronomical_dusk);
+    CHECK(nanoka_sky_of(date_of(2026, 6, 21), north, NANOKA_SKY_ALL, &sky) == NANOKA_OK);
+    CHECK(sky.sunrise == NANOKA_NO_TIME && sky.civil_dawn == NANOKA_NO_TIME && sky.astronomical_dusk == NANOKA_NO_TIME);
+    CHECK(isnan(sky.sunrise_azimuth) && tenths_of(sky.sun_altitude) == 434);
+    /* A walk's twilight and directions are a day's alone, to the last bit. */
+    {
+        nanoka_sky_walk walk;
+        nanoka_sky alone;
+        nanoka_date d = date_of(2026, 6, 1);
+        int day;
+        walk.size = sizeof walk;
+        alone.size = sizeof alone;
+        CHECK(nanoka_sky_walk_start(&walk, kyoto) == NANOKA_OK);
+        for (day = 0; day < 30; ++day, d = nanoka_next_date(d)) {
+            memset(&sky, 0, sizeof sky);
+            memset(&alone, 0, sizeof alone);
+            sky.size = alone.size = sizeof sky;
+            CHECK(nanoka_sky_walk_day(&walk, d, NANOKA_SKY_ALL, &sky) == NANOKA_OK);
+            CHECK(nanoka_sky_of(d, kyoto, NANOKA_SKY_ALL, &alone) == NANOKA_OK);
+            CHECK(memcmp(&sky.civil_dawn, &alone.civil_dawn, sizeof sky - offsetof(nanoka_sky, civil_dawn)) == 0);
+        }
+    }
+    sky.size = offsetof(nanoka_sky, civil_dawn);
+    CHECK(nanoka_sky_of(date_of(2009, 1, 1), kyoto, NANOKA_SKY_SUN, &sky) == NANOKA_OK);
+    CHECK(nanoka_sky_of(date_of(2009, 1, 1), kyoto, NANOKA_SKY_TWILIGHT, &sky) == NANOKA_ERROR_ARGUMENT);
 }
 
 /* The 天赦日 of 2026: 03-05 05-04 05-20 07-19 10-01 12-16 (All About,
@@ -292,6 +349,7 @@ int main(void)
     check_eras();
     check_readers();
     check_places_and_sky();
+    check_twilight_and_directions();
     check_search();
     check_names_list();
     if (failures == 0)

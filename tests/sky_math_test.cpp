@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sky_math.h"
+#include "sky_track.h"
 
 namespace {
 
@@ -95,6 +96,16 @@ TEST(SkyMathTest, FloorAndWrap)
         EXPECT_LT(w, 360.0) << x;
         EXPECT_NEAR(w, std::fmod(std::fmod(x, 360.0) + 360.0, 360.0), 1e-9) << x;
     }
+}
+
+// The twilight's depressions as sines, written out, are the C library's
+// sines of 6°, 12°, 18° and 7°21′40″.
+TEST(SkyMathTest, TheTwilightsSines)
+{
+    for (int d = 0; d < TWILIGHT_COUNT; ++d)
+        EXPECT_NEAR(sky::TWILIGHT_SINES[d], std::sin(sky::TWILIGHT_DEGREES[d] * sky::RADIANS_PER_DEGREE), 2 * DBL_EPSILON)
+            << d;
+    EXPECT_EQ(sky::TWILIGHT_DEGREES[YOAKE_HIGURE] * 3600.0, 7 * 3600 + 21 * 60 + 40);
 }
 
 } // namespace

@@ -107,7 +107,7 @@ def test_the_ends_of_datetime_date(day):
     assert nanoka.day(day).date == day
     assert [r.date for r in nanoka.days(day, day)] == [day]
     assert len(list(nanoka.find("大安,赤口,先勝,友引,先負,仏滅,日,月,火,水,木,金,土", day, day))) == 1
-    assert tuple(nanoka.sky(day)) == (None,) * 7
+    assert tuple(nanoka.sky(day)) == (None,) * len(nanoka.Sky._fields)
     assert nanoka.parse_date(day.isoformat()) == day
 
 

@@ -6,14 +6,17 @@ import pytest
 import nanoka
 from conftest import FIRST, LAST, csv_rows, span_args
 
-TIMES = ["sunrise", "sun_transit", "sunset", "moonrise", "moon_transit", "moonset"]
+TIMES = ["sunrise", "sun_transit", "sunset", "moonrise", "moon_transit", "moonset",
+         "civil_dawn", "civil_dusk", "nautical_dawn", "nautical_dusk", "astronomical_dawn", "astronomical_dusk",
+         "yoake", "higure"]
+DEGREES = ["sunrise_azimuth", "sunset_azimuth", "sun_altitude"]
 JST = datetime.timezone(datetime.timedelta(hours=9))
 
 
 def check_span(first, last, place_option, place):
-    rows = csv_rows([*span_args(first, last), "--sun", "--moon", *place_option])
+    rows = csv_rows([*span_args(first, last), "--sun", "--moon", "--twilight", "--azimuth", *place_option])
     header = rows[0]
-    assert list(nanoka.Sky._fields) == header[header.index("sunrise") : header.index("moon_age") + 1]
+    assert list(nanoka.Sky._fields) == header[header.index("sunrise") : header.index("sun_altitude") + 1]
     for row in rows[1:]:
         day = datetime.date.fromisoformat(row[0])
         sky = nanoka.sky(day, place)
@@ -31,6 +34,13 @@ def check_span(first, last, place_option, place):
         else:
             # The command writes the age to a tenth.
             assert abs(sky.moon_age - float(age)) <= 0.05 + 1e-9, (row[0], sky.moon_age, age)
+        for field in DEGREES:
+            written, at = row[header.index(field)], getattr(sky, field)
+            if written == "":
+                assert at is None, (row[0], field, at)
+            else:
+                # The command writes a tenth of a degree.
+                assert type(at) is float and abs(at - float(written)) <= 0.05 + 1e-9, (row[0], field, at, written)
     return len(rows) - 1
 
 
@@ -56,11 +66,24 @@ def test_the_polar_night_has_no_sunrise():
     sky = nanoka.sky(datetime.date(2026, 12, 21), (69.65, 18.96))
     assert sky.sunrise is None and sky.sunset is None
     assert sky.moon_age is not None
+    # Its centre comes within 3.1° of the horizon (90 - 69.65 - 23.44):
+    # civil twilight, 夜明 and 日暮, but 南中高度 below the horizon.
+    assert sky.civil_dawn is not None and sky.yoake is not None and sky.higure is not None
+    assert sky.sunrise_azimuth is None and -3.2 < sky.sun_altitude < -3.0
+
+
+def test_the_observatorys_directions():
+    # 国立天文台 こよみの計算, 35.007N 135.787E, 2009-01-01: 方位 117.8度,
+    # 高度 32.0度, 方位 242.2度 (quoted at net1010.net/2009/01/id_1694/).
+    sky = nanoka.sky(datetime.date(2009, 1, 1), (35.007, 135.787))
+    assert (round(sky.sunrise_azimuth, 1), round(sky.sun_altitude, 1), round(sky.sunset_azimuth, 1)) == (
+        117.8, 32.0, 242.2)
+    assert sky.astronomical_dawn < sky.nautical_dawn < sky.yoake < sky.civil_dawn < sky.sunrise
 
 
 def test_outside_the_tables_there_is_none():
     for day in (datetime.date(1872, 12, 31), datetime.date(2101, 1, 1), datetime.date.min, datetime.date.max):
-        assert tuple(nanoka.sky(day)) == (None,) * 7
+        assert tuple(nanoka.sky(day)) == (None,) * len(nanoka.Sky._fields)
 
 
 # The observatory's minutes, as tests/sky_test.cpp cites them: 国立天文台
