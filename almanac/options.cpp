@@ -233,6 +233,7 @@ constexpr option_row OPTIONS[] = {
      nullptr},
     {"--sun", '\0', takes::nothing, ask<&options::sun>, nullptr},
     {"--moon", '\0', takes::nothing, ask<&options::moon>, nullptr},
+    {"--times", '\0', takes::nothing, ask<&options::times>, nullptr},
     {"--place", '\0', takes::value, take_place, nullptr},
     {"--color", '\0', takes::equals_value, choose_color, "always"}, // --color alone, as ls takes it
     {"--format", '\0', takes::value, choose_form, nullptr},

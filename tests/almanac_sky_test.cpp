@@ -477,6 +477,7 @@ TEST(SkyFormsTest, ColumnsAfterTheOthers)
     std::string base = "date,weekday,old_month,old_day,leap,rokuyo";
     for (int column = 0; column < nanoka_kind_count(); ++column)
         base += std::string(",") + nanoka_kind_field(nanoka_kind_at_column(column));
+    base += ",term_time,moon_time";
     const std::vector<std::string> days = {"-n", "7", "2026-12-21"};
     auto csv = [&](std::vector<std::string> args) {
         args.insert(args.begin(), "--format=csv");

@@ -24,6 +24,8 @@ TYPES = {
     "choku": (str, type(None)),
     "shuku": (str,),
     "senjitsu": (tuple,),
+    "term_time": (datetime.datetime, type(None)),
+    "moon_time": (datetime.datetime, type(None)),
 }
 
 
@@ -37,7 +39,7 @@ def test_every_day_of_the_old_calendar_is_the_csv_row(span_csv):
     records = list(nanoka.days(FIRST, LAST))
     assert len(records) == len(rows) == SPAN_DAYS
     for record, row in zip(records, rows):
-        values = [csv_text(v) for v in record]
+        values = [csv_text(v, record.date) for v in record]
         if values != row:
             wrong = [(f, v, r) for f, v, r in zip(header, values, row) if v != r]
             pytest.fail(f"{row[0]}: (field, module, command) {wrong}")
@@ -66,7 +68,7 @@ def test_day_is_the_record_of_days(span_csv):
 )
 def test_days_outside_the_old_calendar_are_the_csv_rows(first, last):
     rows = csv_rows(span_args(first, last))[1:]
-    assert [[csv_text(v) for v in r] for r in nanoka.days(first, last)] == rows
+    assert [[csv_text(v, r.date) for v in r] for r in nanoka.days(first, last)] == rows
 
 
 def test_a_span_holds_both_its_ends():
