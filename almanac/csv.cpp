@@ -122,6 +122,7 @@ void print_csv_header(const sky_request &sky)
         header.add(',');
         header.add(table.kinds[table.by_column[c]].field);
     }
+    write_time_fields(nanoka::day{}, names);
     char fields[SKY_TEXT_SIZE];
     header.add(sky_csv_header(sky, fields));
     header.add("\r\n");
@@ -147,6 +148,7 @@ void print_csv_row(const nanoka_day &r, const sky_request &request, const nanoka
             row.add(m.name);
         }
     }
+    write_time_fields(r, day_fields);
     if (request.any()) {
         char fields[SKY_TEXT_SIZE];
         row.add(sky_csv_fields(sky, request, fields));

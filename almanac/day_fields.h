@@ -47,4 +47,42 @@ void write_day_fields(const nanoka_day &d, Writer &w)
     }
 }
 
+// Room for "HH:MM" and its NUL.
+constexpr std::size_t CLOCK_TEXT_SIZE = 6;
+
+// Needs minutes after 00:00, 0 to 1440, and room. Writes them as "HH:MM"
+// ("24:00" for 1440, an instant from 23:59:30 on kept on its day, as the
+// almanacs print it) and returns the text.
+inline const char *clock_text(int minutes, char (&out)[CLOCK_TEXT_SIZE])
+{
+    constexpr int MINUTES_PER_HOUR = 60;
+    const int h = minutes / MINUTES_PER_HOUR;
+    const int m = minutes % MINUTES_PER_HOUR;
+    out[0] = static_cast<char>('0' + h / 10);
+    out[1] = static_cast<char>('0' + h % 10);
+    out[2] = ':';
+    out[3] = static_cast<char>('0' + m / 10);
+    out[4] = static_cast<char>('0' + m % 10);
+    out[5] = '\0';
+    return out;
+}
+
+// Needs a record and a writer as write_day_fields takes. Gives it the hour
+// of the day's events, after the kinds' fields: term_time (its solar term's
+// or 雑節's instant) and moon_time (its principal phase's), "HH:MM" JST or
+// none.
+template <typename Writer>
+void write_time_fields(const nanoka_day &d, Writer &w)
+{
+    char text[CLOCK_TEXT_SIZE];
+    if (d.term_time >= 0)
+        w.name("term_time", clock_text(d.term_time, text));
+    else
+        w.none("term_time");
+    if (d.moon_time >= 0)
+        w.name("moon_time", clock_text(d.moon_time, text));
+    else
+        w.none("moon_time");
+}
+
 #endif

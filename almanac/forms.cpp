@@ -54,7 +54,7 @@ int print_form(const form_style &style, const day_span &span, bool local, local_
                                                       : json_layout::next,
                            style.sky, sky, place);
         else
-            print_ics_day(r, *style.text, style.ics_events, style.ics_daily, style.filter, style.sky, sky);
+            print_ics_day(r, *style.text, style.ics_events, style.ics_daily, style.times, style.filter, style.sky, sky);
         ++printed;
     });
     if (form == output_form::json)

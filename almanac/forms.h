@@ -18,6 +18,7 @@ struct form_style {
     output_form form;
     const text_labels *text;     // the command's labels
     bool ics_daily;              // an event a day with its old-calendar date
+    bool times;                  // --times: the events of terms and phases at their minute
     mark_kinds ics_events;       // the kinds of marks that make iCalendar events
     const nanoka_filter *filter; // the days kept (--find), or null for every day
     sky_request sky;             // the Sun's and the Moon's fields (--sun, --moon), after all others

@@ -27,6 +27,7 @@ constexpr std::size_t EVENT_SIZE = 2048;
 
 constexpr char PRODID[] = "-//nanoka//nanoka " NANOKA_PROGRAM_VERSION "//JA";
 constexpr char CALENDAR_NAME[] = "nanoka 暦";
+constexpr int MINUTES_PER_DAY = 1440;
 
 
 using event_out = text_out<EVENT_SIZE>;
@@ -81,22 +82,44 @@ void add_text_property(event_out &event, const char *name, const char *text)
     event.add("\r\n", 2);
 }
 
-// Needs a date, the event's UID (without "@nanoka"), its summary, its
-// category and its description (null for none). Prints the all-day event.
-void print_event(nanoka_date date, const char *uid, const char *summary, const char *category,
+// Japan Standard Time is UTC+9 (標準時ニ関スル件, 明治19年勅令第51号).
+constexpr int JST_MINUTES_AHEAD = 9 * 60;
+constexpr int MINUTES_PER_HOUR = 60;
+
+// Needs a date, the minute of the event's instant after 00:00 JST there
+// (or -1 for an all-day event), the event's UID (without "@nanoka"), its
+// summary, its category and its description (null for none). Prints the
+// event: all day, or at its instant in UTC with no end, which RFC 5545
+// 3.6.1 reads as an event of that instant alone.
+void print_event(nanoka_date date, int minute, const char *uid, const char *summary, const char *category,
                  const char *description)
 {
-    const nanoka_date end = nanoka_next_date(date);
     event_out event;
     event.add("BEGIN:VEVENT\r\nUID:");
     event.add(uid);
     event.add("@nanoka\r\nDTSTAMP:");
     event.add(RELEASE_STAMP.text);
-    event.add("T000000Z\r\nDTSTART;VALUE=DATE:");
-    event.add_date(date.year, date.month, date.day, "");
-    event.add("\r\nDTEND;VALUE=DATE:");
-    event.add_date(end.year, end.month, end.day, "");
-    event.add("\r\n");
+    if (minute >= 0) {
+        int utc = minute - JST_MINUTES_AHEAD;
+        nanoka_date day = date;
+        if (utc < 0) {
+            utc += MINUTES_PER_DAY;
+            day = nanoka_previous_date(date);
+        }
+        event.add("T000000Z\r\nDTSTART:");
+        event.add_date(day.year, day.month, day.day, "");
+        event.add('T');
+        event.add_digits(utc / MINUTES_PER_HOUR, 2);
+        event.add_digits(utc % MINUTES_PER_HOUR, 2);
+        event.add("00Z\r\n");
+    } else {
+        const nanoka_date end = nanoka_next_date(date);
+        event.add("T000000Z\r\nDTSTART;VALUE=DATE:");
+        event.add_date(date.year, date.month, date.day, "");
+        event.add("\r\nDTEND;VALUE=DATE:");
+        event.add_date(end.year, end.month, end.day, "");
+        event.add("\r\n");
+    }
     add_text_property(event, "SUMMARY", summary);
     add_text_property(event, "CATEGORIES", category);
     if (description != nullptr)
@@ -182,7 +205,7 @@ void print_ics_start(const sky_request &request)
     head.write();
 }
 
-void print_ics_day(const nanoka_day &r, const text_labels &text, mark_kinds events, bool daily,
+void print_ics_day(const nanoka_day &r, const text_labels &text, mark_kinds events, bool daily, bool timed,
                    const nanoka_filter *filter, const sky_request &request, const nanoka_sky &sky)
 {
     const kind_table &table = kinds();
@@ -218,7 +241,12 @@ void print_ics_day(const nanoka_day &r, const text_labels &text, mark_kinds even
             continue;
         char id[NANOKA_MARK_ID_SIZE];
         nanoka_mark_id(r.date, m, id, sizeof id);
-        print_event(r.date, id, nanoka_line_name(m.kind, m.index), table.kinds[m.kind].category,
+        // With --times a term and a phase are at their minute.
+        const int minute = !timed                        ? -1
+                           : m.kind == NANOKA_KIND_TERM ? r.term_time
+                           : m.kind == NANOKA_KIND_MOON ? r.moon_time
+                                                        : -1;
+        print_event(r.date, minute, id, nanoka_line_name(m.kind, m.index), table.kinds[m.kind].category,
                     daily ? nullptr : description);
     }
     if (daily && r.old_month != 0) {
@@ -231,7 +259,7 @@ void print_ics_day(const nanoka_day &r, const text_labels &text, mark_kinds even
         text_out<NANOKA_MARK_ID_SIZE> uid;
         uid.add("daily-");
         uid.add_date(r.date.year, r.date.month, r.date.day, "");
-        print_event(r.date, uid.finish(), summary.finish(), "旧暦", description);
+        print_event(r.date, -1, uid.finish(), summary.finish(), "旧暦", description);
     }
 }
 

@@ -33,8 +33,9 @@ void print_ics_start(const sky_request &request);
 
 // Needs a record, the labels, the kinds of marks that make events (those with a
 // category: the holidays, terms, 雑節 and phases, and the 選日 when asked
-// for), whether a day's own event is wanted, and the filter that found the
-// day (null for none). Prints the events of its day, each under a UID that
+// for), whether a day's own event is wanted, whether the events of terms
+// and phases are timed (--times: DTSTART at their minute in UTC), and the
+// filter that found the day (null for none). Prints the events of its day, each under a UID that
 // names what the event is, not the day it falls on (a term by its year, a
 // phase by its lunation), so that an event whose computed date moves keeps
 // its UID. A day found by a filter has the events of the marks it named; a
@@ -43,7 +44,7 @@ void print_ics_start(const sky_request &request);
 // Where the Sun or the Moon is asked for, the place (format_place) and the
 // day's times on a line after it are a DESCRIPTION of each event (with
 // --ics-daily, of the day's own alone).
-void print_ics_day(const nanoka_day &r, const text_labels &text, mark_kinds events, bool daily,
+void print_ics_day(const nanoka_day &r, const text_labels &text, mark_kinds events, bool daily, bool timed,
                    const nanoka_filter *filter, const sky_request &request, const nanoka_sky &sky);
 
 // Prints the calendar's end.

@@ -133,6 +133,7 @@ void print_json_row(const nanoka_day &r, json_layout layout, const sky_request &
         else if (marks.empty())
             object.put("null");
     }
+    write_time_fields(r, members);
     if (request.any()) {
         char fields[SKY_TEXT_SIZE];
         object.add(sky_json_fields(sky, request, fields));

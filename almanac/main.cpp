@@ -195,7 +195,7 @@ int print_chosen_form(const options &chosen, const clock_reading &clock, const t
     for (int k = 0; k < table.count; ++k)
         if (table.kinds[k].category != nullptr && (chosen.shown & NANOKA_KIND_BIT(k)) != 0)
             events |= NANOKA_KIND_BIT(k);
-    const form_style style = {chosen.form, &text, chosen.ics_daily, events,
+    const form_style style = {chosen.form, &text, chosen.ics_daily, chosen.times, events,
                               chosen.find_given ? &chosen.find : nullptr, sky};
     return print_form(style, span, local, walk, chosen.date_given);
 }
@@ -312,6 +312,7 @@ int main(int argc, char **argv, char **envp)
     style.today = clock.today.date;
     style.sky = sky.any() ? &sky : nullptr;
     style.ambiguous = ambiguous;
+    style.times = chosen.times;
     // The place the times are for, once before the lines or the grids.
     if (style.sky != nullptr) {
         char where[PLACE_TEXT_SIZE];

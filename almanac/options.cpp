@@ -235,6 +235,7 @@ constexpr option_row OPTIONS[] = {
     {"--moon", '\0', takes::nothing, ask<&options::moon>, nullptr},
     {"--twilight", '\0', takes::nothing, ask<&options::twilight>, nullptr},
     {"--azimuth", '\0', takes::nothing, ask<&options::azimuth>, nullptr},
+    {"--times", '\0', takes::nothing, ask<&options::times>, nullptr},
     {"--place", '\0', takes::value, take_place, nullptr},
     {"--color", '\0', takes::equals_value, choose_color, "always"}, // --color alone, as ls takes it
     {"--format", '\0', takes::value, choose_form, nullptr},

@@ -36,6 +36,7 @@ struct options {
     color_mode color = color_mode::automatic;
     output_form form = output_form::text;
     bool ics_daily = false; // --ics-daily: an event a day with its old-calendar date
+    bool times = false;     // --times: the minute of each term, phase and 雑節 instant; timed events
     encoding_choice encoding = encoding_choice::from_locale;
     mark_kinds shown = USUAL_KINDS; // --kanshi, --choku, --shuku, --senjitsu and --rekichu add theirs
     // --find, repeated: the search, started at its first group (its state

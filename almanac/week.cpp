@@ -22,6 +22,16 @@ constexpr std::size_t LINE_SIZE = 2 * MARKS_SIZE + 128;
 // Which of a day's names a walk over its marks writes.
 enum class names_part { every_day, others, both };
 
+// Needs a mark. True for one that is an instant of the Sun's longitude: a
+// solar term, 入梅, 半夏生 or a 土用入り, whose minute is the record's
+// term_time.
+bool timed_sun_mark(const nanoka_mark &m)
+{
+    return m.kind == NANOKA_KIND_TERM ||
+           (m.kind == NANOKA_KIND_ZASSETSU &&
+            (m.index == NANOKA_NYUBAI || m.index == NANOKA_HANGESHO || m.index == NANOKA_DOYO_IRI));
+}
+
 // Needs a record, which of its names, the kinds shown and the search that
 // found the day (or null). Appends the names of those marks and of those
 // the search names: of the kinds every day has each followed by a space,
@@ -32,7 +42,7 @@ enum class names_part { every_day, others, both };
 // other.
 template <std::size_t SIZE>
 void add_names(text_out<SIZE> &out, const nanoka_day &r, mark_kinds shown, const nanoka_filter *found,
-               names_part part)
+               names_part part, bool times = false)
 {
     const bool every_day = part != names_part::others;
     const bool others = part != names_part::every_day && r.old_month != 0;
@@ -49,6 +59,12 @@ void add_names(text_out<SIZE> &out, const nanoka_day &r, mark_kinds shown, const
             out.add(' ');
         // As a line shows it: the Moon's phases marked (●新月).
         out.add(m.kind == NANOKA_KIND_MOON ? nanoka_line_name(m.kind, m.index) : m.name);
+        const int at = !times ? -1 : m.kind == NANOKA_KIND_MOON ? r.moon_time : timed_sun_mark(m) ? r.term_time : -1;
+        if (at >= 0) {
+            char clock[CLOCK_TEXT_SIZE];
+            out.add(' ');
+            out.add(clock_text(at, clock));
+        }
         if (kind_every_day)
             out.add(' ');
         else
@@ -112,7 +128,7 @@ void add_day(line_out &line, const nanoka_day &r, const text_labels &text, const
         line.add(nanoka_rokuyo_name(r.rokuyo));
         line.put(") ");
     }
-    add_names(line, r, style.shown, style.found, names_part::both);
+    add_names(line, r, style.shown, style.found, names_part::both, style.times);
 }
 
 // Needs a line. Takes its trailing spaces off.

@@ -27,6 +27,7 @@ struct line_style {
     int sky_column = 0;               // the column their times begin at, for them to line up
     ambiguous_width ambiguous = ambiguous_width::single; // how the terminal draws ● and ○, in UTF-8
     const nanoka_filter *found = nullptr; // the search that found the days: the marks its words name shown too
+    bool times = false; // --times: each term's, 雑節 instant's and phase's minute after its name
 };
 
 // Needs a record, the search that found it (null for none) and a buffer of

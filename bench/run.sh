@@ -18,8 +18,8 @@
 # The almanac edition's year view is measured beside its week, a day shown,
 # and against the system's cal -y for the same year, which it must cost
 # less than (where a cal is installed); its week with the 暦注 and with the
-# Sun and the Moon beside the plain week, and a year of the Sun and the
-# Moon as CSV. Then the almanac edition's forms of
+# Sun and the Moon beside the plain week, a year of the Sun and the Moon as
+# CSV, and the week with --sun --times beside --sun. Then the almanac edition's forms of
 # 1873-2100 (CSV, JSON, JSON Lines, iCalendar), its lines of those days with
 # the 暦注 and a search's lines against their floors: the same bytes by a C
 # program with one printf a line (bench/printf_floor.py). And a day's record
@@ -150,6 +150,19 @@ sky_costs() {
   done
 }
 
+# Needs the almanac edition. The week with --sun and the minutes of its
+# terms and phases (--times) at most 1.1 times the week with --sun alone:
+# the minutes are read from the generated table, never searched for. The
+# week of 2026-12-20 holds 冬至 and two phases.
+times_cost() {
+  local program=$1 clock=1797728400 sun times
+  sun=$(count "$program" "$clock" --sun 2026-12-20)
+  times=$(count "$program" "$clock" --sun --times 2026-12-20)
+  awk -v s="$sun" -v t="$times" 'BEGIN {
+    printf "%-12s week --sun %9d  with --times %9d  ratio %.4f\n", "times", s, t, t / s
+    exit !(t <= 1.1 * s) }' || { echo "bench: the week with --sun --times costs more than 1.1 times --sun" >&2; status=1; }
+}
+
 status=0
 for entry in "${programs[@]}"; do
   edition=${entry%%:*}
@@ -167,6 +180,7 @@ for entry in "${programs[@]}"; do
   views "$program"
   rekichu_week "$program"
   sky_costs "$program"
+  times_cost "$program"
 done
 [ "$status" -eq 0 ] || echo "bench: nanoka costs more than 1.05 times the floor, or its year view more than twice the week a day" >&2
 

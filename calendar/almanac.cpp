@@ -1,6 +1,9 @@
 // The almanac's marks of a day, from the almanac table and the holiday law.
 #include "almanac.h"
 
+#include <cstddef>
+#include <utility>
+
 day_marks marks_on(int y, int m, int d)
 {
     if (y < ALMANAC_YEARS.first || y > ALMANAC_YEARS.last || m < 1 || m > MONTHS_PER_YEAR)
@@ -21,6 +24,36 @@ day_marks marks_on(int y, int m, int d)
     else if (d == entry.last_quarter_day || d == entry.second_last_quarter_day)
         quarter = LAST_QUARTER;
     return {term, full, holiday, quarter};
+}
+
+day_minutes minutes_on(int y, int m, int d)
+{
+    if (y < ALMANAC_YEARS.first || y > ALMANAC_YEARS.last || m < 1 || m > MONTHS_PER_YEAR)
+        return {NO_MINUTE, NO_MINUTE};
+    const std::size_t month = static_cast<std::size_t>((y - ALMANAC_YEARS.first) * MONTHS_PER_YEAR + (m - 1));
+    const almanac_entry &days = almanac_table[month];
+    const almanac_minutes &at = almanac_minutes_table[month];
+    // Each day of the entry and the minute of its slot, in the entry's order.
+    const std::pair<int, int> terms[] = {{days.first_term_day, at.first_term},
+                                         {days.second_term_day, at.second_term},
+                                         {days.solar_mark_day, at.solar_mark},
+                                         {days.second_solar_mark_day, at.second_solar_mark}};
+    const std::pair<int, int> phases[] = {{days.full_moon_day, at.full_moon},
+                                          {days.second_full_moon_day, at.second_full_moon},
+                                          {days.first_quarter_day, at.first_quarter},
+                                          {days.second_first_quarter_day, at.second_first_quarter},
+                                          {days.last_quarter_day, at.last_quarter},
+                                          {days.second_last_quarter_day, at.second_last_quarter},
+                                          {at.new_moon_day, at.new_moon},
+                                          {at.second_new_moon_day, at.second_new_moon}};
+    day_minutes found{NO_MINUTE, NO_MINUTE};
+    for (const auto &[day, minute] : terms)
+        if (day == d)
+            found.term = minute;
+    for (const auto &[day, minute] : phases)
+        if (day == d)
+            found.moon = minute;
+    return found;
 }
 
 int lunation_of(int y, int m, int d, int quarter)

@@ -56,6 +56,43 @@ inline const almanac_entry &almanac_entry_of(int y, int m)
     return almanac_table[(y - ALMANAC_YEARS.first) * MONTHS_PER_YEAR + (m - 1)];
 }
 
+// The minutes of one Gregorian month's events after midnight JST of their
+// days, rounded to the nearest minute as the national almanac (暦要項)
+// prints them, NO_MINUTE for none: those of almanac_entry's days, slot for
+// slot, then the month's new moons with their days (0 for none). 1440 is an
+// instant from 23:59:30 on, kept on its own day as the day of the event is.
+constexpr int NO_MINUTE = -1;
+struct almanac_minutes {
+    std::int16_t first_term;
+    std::int16_t second_term;
+    std::int16_t full_moon;
+    std::int16_t second_full_moon;
+    std::int16_t first_quarter;
+    std::int16_t second_first_quarter;
+    std::int16_t last_quarter;
+    std::int16_t second_last_quarter;
+    std::int16_t solar_mark;
+    std::int16_t second_solar_mark;
+    std::int16_t new_moon;
+    std::int16_t second_new_moon;
+    std::int16_t new_moon_day;
+    std::int16_t second_new_moon_day;
+};
+
+// ALMANAC_YEARS, month by month, as almanac_table.
+extern const almanac_minutes almanac_minutes_table[];
+
+// The minutes of a day's instants: its solar term's or its 雑節 longitude's
+// (they never share a day), and its principal phase of the Moon's.
+struct day_minutes {
+    int term; // NO_MINUTE for none
+    int moon; // NO_MINUTE for none
+};
+
+// Needs a real date. Returns the minutes of its instants; outside
+// ALMANAC_YEARS, none.
+day_minutes minutes_on(int y, int m, int d);
+
 // The quarter moons: the Moon's apparent longitude 90 and 270 degrees
 // ahead of the Sun's.
 constexpr int NO_QUARTER = 0;

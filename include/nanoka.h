@@ -174,6 +174,9 @@ enum {
     NANOKA_TORA_NO_HI = 4, NANOKA_MI_NO_HI = 5, NANOKA_TSUCHINOTO_MI_NO_HI = 6, NANOKA_KINOE_NE_NO_HI = 7,
     NANOKA_TENICHI_TENJO = 8, NANOKA_JIPPOGURE = 9, NANOKA_HASSEN = 10
 };
+/* The 雑節 that are instants of the Sun's longitude, whose minute a record's
+ * term_time holds (1.6.0). */
+enum { NANOKA_NYUBAI = 7, NANOKA_HANGESHO = 8, NANOKA_DOYO_IRI = 9 };
 enum { NANOKA_MEIJI = 0, NANOKA_TAISHO = 1, NANOKA_SHOWA = 2, NANOKA_HEISEI = 3, NANOKA_REIWA = 4 };
 
 /* Returns the kinds the library knows (8 in 1.5.0). */
@@ -267,6 +270,14 @@ typedef struct nanoka_day {
     /* By kind: where its marks begin in `marks`, and how many there are. */
     unsigned char kind_first[NANOKA_MAX_KINDS];
     unsigned char kind_marks[NANOKA_MAX_KINDS];
+    /* 1.6.0, the hour of the day's events: the minutes after 00:00 JST of
+     * its solar term's or 雑節's instant (土用入り, 入梅, 半夏生: the Sun's
+     * longitudes), and of its new, quarter or full moon's, rounded to the
+     * nearest minute as the national almanac (暦要項) prints them, 1873-2100;
+     * 1440 for an instant from 23:59:30 on, which stays on its day; -1 for
+     * none. Filled where the caller's size reaches them. */
+    int term_time;
+    int moon_time;
 } nanoka_day;
 
 /* Needs a real date and a record (size set). Fills the record with every

@@ -26,6 +26,7 @@
 #include "sky.h"
 #include "sky_places.h"
 #include "sky_walk.h"
+#include "zassetsu.h"
 #include "text_out.h"
 
 static_assert(NANOKA_KIND_COUNT == MARK_KIND_COUNT, "the header's kinds are the table's");
@@ -42,6 +43,10 @@ static_assert(static_cast<int>(NANOKA_BUTSUMETSU) == static_cast<int>(BUTSUMETSU
                   static_cast<int>(NANOKA_HASSEN) == static_cast<int>(HASSEN) &&
                   static_cast<int>(NANOKA_REIWA) == static_cast<int>(REIWA),
               "the header's names are the calendar's");
+static_assert(static_cast<int>(NANOKA_NYUBAI) == static_cast<int>(NYUBAI) &&
+                  static_cast<int>(NANOKA_HANGESHO) == static_cast<int>(HANGESHO) &&
+                  static_cast<int>(NANOKA_DOYO_IRI) == static_cast<int>(DOYO_IRI),
+              "the timed 雑節 are the calendar's");
 
 namespace {
 
@@ -52,6 +57,23 @@ template <typename T>
 bool sized(const T *p)
 {
     return p != nullptr && p->size >= sizeof(T);
+}
+
+// 1.5.0's record ended with kind_marks: a caller built with its header
+// gives that size, and is filled as far as it reaches.
+constexpr std::size_t DAY_SIZE_1_5_0 =
+    (offsetof(nanoka_day, kind_marks) + NANOKA_MAX_KINDS + alignof(nanoka_day) - 1) / alignof(nanoka_day) *
+    alignof(nanoka_day);
+bool sized(const nanoka_day *p)
+{
+    return p != nullptr && p->size >= DAY_SIZE_1_5_0;
+}
+
+// Needs a record of the caller's and the end of a member's offset. True
+// when the caller's size holds that member.
+bool reaches(const nanoka_day &day, std::size_t end)
+{
+    return day.size >= end;
 }
 
 constexpr civil civil_of(nanoka_date d)
@@ -131,6 +153,12 @@ void fill_day(const day_facts &f, int wday, mark_kinds wanted, mark_kinds found,
                               ? sets[NANOKA_KIND_MOON]
                               : MARK_KINDS[NANOKA_KIND_MOON].collect(f, ALL_NAMES);
     day.moon = moon != 0 ? __builtin_ctzll(moon) : NO_PHASE;
+    // The hour of the day's events, from the generated table (1.6.0).
+    if (reaches(day, offsetof(nanoka_day, moon_time) + sizeof day.moon_time)) {
+        const day_minutes minutes = minutes_on(date.year, date.month, date.day);
+        day.term_time = minutes.term;
+        day.moon_time = minutes.moon;
+    }
 }
 
 // Needs a caller's set of kinds. Returns those of the table among them.

@@ -30,6 +30,8 @@
 /* The fields of a record before the kinds': date, weekday, old_month,
  * old_day, leap, rokuyo. */
 #define DATE_FIELDS 6
+/* After the kinds' fields: the hour of the day's events (1.6.0). */
+#define TIME_FIELDS 2
 #define SKY_FIELDS 18 /* 1.5.0's 7, the twilight's 8, the directions' 3 */
 #define PLACE_FIELDS 4
 
@@ -195,7 +197,12 @@ static PyObject *name_at(PyObject *names, int index)
     return new_ref(PyTuple_GET_ITEM(names, index));
 }
 
-/* Needs a record the library filled. Returns it as a nanoka.Day. */
+static PyObject *time_of(nanoka_date date, int minutes);
+
+/* Needs a record the library filled. Returns it as a nanoka.Day: the
+ * fields of the CSV's columns, the hour of the day's events last, each an
+ * aware datetime in JST rounded to the minute as the CSV's HH:MM (its
+ * 24:00, an instant from 23:59:30 on, is 00:00 of the next day). */
 static PyObject *day_of_record(const nanoka_day *d)
 {
     PyObject *r = PyStructSequence_New(day_type);
@@ -244,6 +251,15 @@ static PyObject *day_of_record(const nanoka_day *d)
             value = count > 0 ? name_at(names, marks[0].index) : new_ref(Py_None);
         }
         PyStructSequence_SET_ITEM(r, DATE_FIELDS + c, value);
+    }
+    const int times[TIME_FIELDS] = {d->term_time, d->moon_time};
+    for (int t = 0; t < TIME_FIELDS; ++t) {
+        PyObject *value = time_of(d->date, times[t]);
+        if (value == NULL) {
+            Py_DECREF(r);
+            return NULL;
+        }
+        PyStructSequence_SET_ITEM(r, DATE_FIELDS + kind_count + t, value);
     }
     return r;
 }
@@ -861,7 +877,7 @@ static PyTypeObject *record_type(const char *name, const char *doc, PyStructSequ
     return type;
 }
 
-static PyStructSequence_Field day_fields[DATE_FIELDS + NANOKA_MAX_KINDS + 1] = {
+static PyStructSequence_Field day_fields[DATE_FIELDS + NANOKA_MAX_KINDS + TIME_FIELDS + 1] = {
     {"date", "the day, a datetime.date"},
     {"weekday", "its weekday, 日 月 火 水 木 金 土"},
     {"old_month", "the old calendar's month, 1-12; None outside 1873-2100"},
@@ -986,7 +1002,14 @@ static int module_start(PyObject *module)
         if ((kind_names[kind] = names_tuple(kind)) == NULL)
             return -1;
     }
-    day_fields[DATE_FIELDS + kind_count].name = NULL;
+    day_fields[DATE_FIELDS + kind_count].name = "term_time";
+    day_fields[DATE_FIELDS + kind_count].doc =
+        "the instant of the day's solar term or 雑節 (土用入り, 入梅, 半夏生), an aware datetime in JST to the "
+        "minute as the national almanac rounds it, or None";
+    day_fields[DATE_FIELDS + kind_count + 1].name = "moon_time";
+    day_fields[DATE_FIELDS + kind_count + 1].doc =
+        "the instant of the day's new, quarter or full moon, an aware datetime in JST to the minute, or None";
+    day_fields[DATE_FIELDS + kind_count + TIME_FIELDS].name = NULL;
     weekday_names = names_tuple(-1);
     rokuyo_names = names_tuple(-2);
     if (weekday_names == NULL || rokuyo_names == NULL)
@@ -1004,7 +1027,7 @@ static int module_start(PyObject *module)
                            "The record of a day, its fields the columns of nanoka --format=csv: the date, the\n"
                            "weekday, the old calendar's month, day and leap and its rokuyō, and each kind's\n"
                            "marks, a str or None (a tuple for the kinds a day may have several of).",
-                           day_fields, DATE_FIELDS + kind_count);
+                           day_fields, DATE_FIELDS + kind_count + TIME_FIELDS);
     sky_type = record_type("nanoka.Sky",
                            "The Sun and the Moon of a day at a place: six aware datetimes in JST or None, and\n"
                            "the Moon's age at noon.",

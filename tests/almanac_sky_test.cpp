@@ -477,6 +477,7 @@ TEST(SkyFormsTest, ColumnsAfterTheOthers)
     std::string base = "date,weekday,old_month,old_day,leap,rokuyo";
     for (int column = 0; column < nanoka_kind_count(); ++column)
         base += std::string(",") + nanoka_kind_field(nanoka_kind_at_column(column));
+    base += ",term_time,moon_time";
     const std::vector<std::string> days = {"-n", "7", "2026-12-21"};
     auto csv = [&](std::vector<std::string> args) {
         args.insert(args.begin(), "--format=csv");
@@ -618,7 +619,10 @@ TEST(TwilightTest, ColumnsAndLines)
     ASSERT_GE(all[0].size(), tail.size());
     EXPECT_EQ(all[0].substr(all[0].size() - tail.size()), tail);
     const std::vector<std::string> twilight = split_lines(run({"--format=csv", "--twilight", "-n", "1", "2026-12-21"}).out);
-    EXPECT_NE(twilight[0].find(",senjitsu,civil_dawn,"), std::string::npos) << twilight[0];
+    // Right after the columns every row carries.
+    std::string carried = split_lines(run({"--format=csv", "-n", "1", "2026-12-21"}).out)[0];
+    carried.pop_back(); // its CR
+    EXPECT_EQ(twilight[0].rfind(carried + ",civil_dawn,", 0), 0u) << twilight[0];
     EXPECT_NE(twilight[0].find(",higure,place,"), std::string::npos) << twilight[0];
     // Tokyo on 2025-12-22: 夜明 6:11:25, 日暮 17:07:38 by DE431 (above).
     const std::string line = after_place(run({"--twilight", "-n", "1", "2025-12-22"}).out);

@@ -28,7 +28,8 @@ KINDS = [line.split() for line in subprocess.run([kind_table], capture_output=Tr
                                                   text=True).stdout.splitlines()]
 # The day's own columns, then the kinds' by their ranks.
 HEADER = (["date", "weekday", "old_month", "old_day", "leap", "rokuyo"] +
-          [field for _, field, _, _, _ in sorted(KINDS, key=lambda kind: int(kind[2]))])
+          [field for _, field, _, _, _ in sorted(KINDS, key=lambda kind: int(kind[2]))] +
+          ["term_time", "moon_time"])
 # The columns of 1.2.0, then those of 1.3.0 after them, so that a script's
 # columns never shift: a later kind's column comes after them.
 COLUMNS_OF_1_3 = ["date", "weekday", "old_month", "old_day", "leap", "rokuyo", "kanshi", "moon", "term", "zassetsu",
@@ -136,6 +137,8 @@ for month, days in (("2023-03", 31), ("2026-05", 31), ("1873-01", 31), ("2026-09
         check(form_marks == marks, f"{date}: marks {form_marks}, text {marks}")
         # JSON: the same values, numbers as numbers, absent ones null.
         as_csv = {k: ("" if v is None else " ".join(v) if k in SEVERAL else str(v)) for k, v in obj.items()}
+        check(all(row[k] == "" or (len(row[k]) == 5 and row[k][2] == ":") for k in ("term_time", "moon_time")),
+              f"{date}: times {row['term_time']!r} {row['moon_time']!r}")
         check(list(obj) == HEADER and as_csv == row, f"{date}: JSON {obj}, CSV {row}")
         check(type(obj["old_month"]) is int and type(obj["leap"]) is int and
               all(type(obj[field]) is list for field in SEVERAL), f"{date}: JSON types {obj}")

@@ -5,6 +5,7 @@
 #include <math.h>
 #include <stddef.h>
 #include <stdio.h>
+#include <stddef.h>
 #include <string.h>
 
 #include "nanoka.h"
@@ -123,8 +124,22 @@ static void check_records(void)
 
     /* Outside the old calendar's years: none of it. */
     CHECK(nanoka_day_of(date_of(1872, 12, 31), &d) == NANOKA_OK && d.old_month == 0 && d.rokuyo == -1);
-    d.size = sizeof d - 1;
+    /* A size short of 1.5.0's record is refused; 1.5.0's own is filled to
+     * its end, the members of 1.6.0 left as they were. */
+    d.size = offsetof(nanoka_day, kind_marks) + sizeof d.kind_marks - 1;
     CHECK(nanoka_day_of(date_of(2026, 1, 1), &d) == NANOKA_ERROR_ARGUMENT);
+    d.size = offsetof(nanoka_day, term_time);
+    d.term_time = d.moon_time = 12345;
+    CHECK(nanoka_day_of(date_of(2019, 1, 6), &d) == NANOKA_OK && d.term == 0 && d.term_time == 12345 &&
+          d.moon_time == 12345);
+    /* The minutes of the 暦要項 for 2019 (国立天文台, 平成31年暦要項): 小寒
+     * 0:39 and the new moon 10:28 on 01-06; 入梅 06-11 13:32, 土用 07-20 8:23. */
+    d.size = sizeof d;
+    CHECK(nanoka_day_of(date_of(2019, 1, 6), &d) == NANOKA_OK && d.term_time == 39 && d.moon_time == 10 * 60 + 28);
+    CHECK(nanoka_day_of(date_of(2019, 6, 11), &d) == NANOKA_OK && d.term_time == 13 * 60 + 32 && d.moon_time == -1);
+    CHECK(nanoka_day_of(date_of(2019, 7, 20), &d) == NANOKA_OK && d.term_time == 8 * 60 + 23);
+    CHECK(nanoka_day_of(date_of(2019, 1, 7), &d) == NANOKA_OK && d.term_time == -1 && d.moon_time == -1);
+    CHECK(nanoka_day_of(date_of(1872, 12, 31), &d) == NANOKA_OK && d.term_time == -1 && d.moon_time == -1);
     d.size = sizeof d;
     CHECK(nanoka_day_of(date_of(2026, 2, 29), &d) == NANOKA_ERROR_ARGUMENT);
     CHECK(nanoka_day_of(date_of(2026, 1, 1), NULL) == NANOKA_ERROR_ARGUMENT);

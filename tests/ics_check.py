@@ -10,6 +10,7 @@ KIND_TABLE is tests/kind_table.c built: the kinds as the library's face
 gives them; a UID begins with the field of its mark's kind.
 """
 import datetime
+import os
 import subprocess
 import sys
 
@@ -224,6 +225,44 @@ for event in daily.walk("VEVENT"):
     is_daily = str(event["UID"]).startswith("daily-")
     check(("DESCRIPTION" in event) == is_daily, f"{event['UID']}: a description {'missing' if is_daily else 'too'}")
 check("DESCRIPTION" not in run("--format=ics", "-m", "2026-12").decode(), "a description without --sun or --moon")
+
+# --times: the events of terms and phases at their instants, in UTC with no
+# end (RFC 5545 3.6.1: an event of that instant), at the minutes the 暦要項 of
+# 2026 printed (tests/data/rekiyou_minutes.tsv); the others all day, as
+# without it, and every UID the same.
+PHASE_SUMMARIES = {"朔": "●新月", "上弦": "上弦", "望": "○満月", "下弦": "下弦"}
+published = {}
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "rekiyou_minutes.tsv"),
+          encoding="utf-8") as fixtures:
+    for row in fixtures:
+        if row.startswith("2026\t"):
+            _, name, day, minute = row.split("\t")[:4]
+            published[(day, PHASE_SUMMARIES.get(name, name))] = minute
+plain = icalendar.Calendar.from_ical(run("--format=ics", "-y", "2026"))
+timed_file = run("--format=ics", "--times", "-y", "2026")
+timed = icalendar.Calendar.from_ical(timed_file)
+check([str(e["UID"]) for e in plain.walk("VEVENT")] == [str(e["UID"]) for e in timed.walk("VEVENT")],
+      "--times changes the events' UIDs")
+JST = datetime.timezone(datetime.timedelta(hours=9))
+at_minutes = 0
+for all_day, event in zip(plain.walk("VEVENT"), timed.walk("VEVENT")):
+    uid = str(event["UID"])
+    start = event.decoded("DTSTART")
+    if uid.startswith(("term-", "moon-")):
+        check(isinstance(start, datetime.datetime) and start.utcoffset() == datetime.timedelta(0) and
+              "DTEND" not in event and "DURATION" not in event, f"{uid}: not an instant in UTC: {start!r}")
+        local = start.astimezone(JST)
+        day = all_day.decoded("DTSTART").isoformat()
+        key = (day, str(event["SUMMARY"]))
+        check(local.date().isoformat() == day and local.strftime("%H:%M") == published.get(key),
+              f"{uid}: {local.isoformat()}, the 暦要項 {key} {published.get(key)}")
+        at_minutes += 1
+    else:
+        check(start == all_day.decoded("DTSTART") and event.decoded("DTEND") == all_day.decoded("DTEND"),
+              f"{uid}: --times moved an all-day event")
+# The 暦要項 of 2026 lists 24 terms and 50 phases (13 full moons, 13 last quarters).
+check(at_minutes == 24 + 50, f"{at_minutes} timed events in 2026, not 24 terms and 50 phases")
+check(b"DTSTART:20260105T" in timed_file and b"Z\r\n" in timed_file, "no DTSTART in UTC")
 
 for failure in failures:
     print("FAIL:", failure)

@@ -43,8 +43,8 @@ void print_usage(std::FILE *out)
 {
     std::fprintf(out,
                  "usage: make_lunar_table [--years FIRST LAST] [--flat-error SECONDS] [--almanac ALMANAC.cpp]\n"
-                 "                        [--events-file EVENTS] "
-                 "TABLE.cpp\n"
+                 "                        [--times TIMES.cpp] [--minute-edges EDGES] [--events-file EVENTS]\n"
+                 "                        TABLE.cpp\n"
                  "       make_lunar_table [--years FIRST LAST] --events\n"
                  "       make_lunar_table --given-format [--years FIRST LAST] TABLE.cpp\n"
                  "       make_lunar_table --help\n"
@@ -59,6 +59,9 @@ void print_usage(std::FILE *out)
                  "  --events-file EVENTS   with TABLE.cpp, also write those lines to EVENTS\n"
                  "  --flat-error SECONDS   take this error for every event instead of the model\n"
                  "  --almanac ALMANAC.cpp  also write the solar terms and full moons\n"
+                 "  --times TIMES.cpp      also write the minute of each of the almanac's events\n"
+                 "                         and new moons, rounded to the nearest (JST)\n"
+                 "  --minute-edges EDGES   also list the events within 2 s of the half minute\n"
                  "  --given-format         write entries without first_day -1, as the given\n"
                  "                         table was; a month that needs it is refused\n"
                  "  --help                 print this and exit\n",
@@ -76,6 +79,8 @@ struct options {
     const char *table = nullptr;
     const char *almanac = nullptr;
     const char *events_file = nullptr;
+    const char *times = nullptr;
+    const char *minute_edges = nullptr;
 };
 
 // Needs a text. Sets `value` and returns true when the whole text is a
@@ -129,6 +134,10 @@ bool parse_options(int argc, char **argv, options &o)
             o.almanac = argv[++i];
         } else if (std::strcmp(a, "--events-file") == 0 && has_value && o.events_file == nullptr) {
             o.events_file = argv[++i];
+        } else if (std::strcmp(a, "--times") == 0 && has_value && o.times == nullptr) {
+            o.times = argv[++i];
+        } else if (std::strcmp(a, "--minute-edges") == 0 && has_value && o.minute_edges == nullptr) {
+            o.minute_edges = argv[++i];
         } else if (std::strcmp(a, "--events") == 0) {
             o.list_events = true;
         } else if (std::strcmp(a, "--given-format") == 0) {
@@ -148,7 +157,9 @@ bool parse_options(int argc, char **argv, options &o)
         std::fprintf(stderr, "make_lunar_table: give either TABLE.cpp or --events\n");
         return false;
     }
-    if (o.list_events && (o.almanac != nullptr || o.events_file != nullptr || o.given_format)) {
+    if (o.list_events &&
+        (o.almanac != nullptr || o.events_file != nullptr || o.times != nullptr || o.minute_edges != nullptr ||
+         o.given_format)) {
         std::fprintf(stderr, "make_lunar_table: --events writes nothing\n");
         return false;
     }
@@ -204,6 +215,12 @@ int main(int argc, char **argv)
     if (o.almanac != nullptr && !write_file(o.almanac, almanac_source(almanac, o.first_year, o.last_year)))
         return 1;
     if (o.events_file != nullptr && !write_file(o.events_file, events_text(events, first, last)))
+        return 1;
+    if (o.times != nullptr &&
+        !write_file(o.times, almanac_times_source(make_almanac_times(events, o.first_year, o.last_year),
+                                                  o.first_year, o.last_year)))
+        return 1;
+    if (o.minute_edges != nullptr && !write_file(o.minute_edges, minute_edges_text(events, first, last)))
         return 1;
     return 0;
 }

@@ -1,12 +1,14 @@
 // The generated sources (see writers.h).
 #include "writers.h"
 
+#include <algorithm>
 #include <iterator>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "dates.h"
+#include <cmath>
 
 namespace {
 
@@ -50,6 +52,30 @@ std::string almanac_table_comment(int first_year, int last_year)
 constexpr const char *ALMANAC_TABLE_HEADER = "almanac.h";
 constexpr const char *ALMANAC_TABLE_TYPE = "almanac_entry";
 constexpr const char *ALMANAC_TABLE_NAME = "almanac_table";
+
+// Needs the years. Returns the opening comment of the almanac's minutes.
+std::string almanac_times_comment(int first_year, int last_year)
+{
+    std::string comment;
+    append(comment,
+           "// The minutes of the almanac's events, one entry per Gregorian month from\n"
+           "// January %d to December %d, after midnight Japan Standard Time of\n"
+           "// their days and rounded to the nearest minute, as the national almanac\n"
+           "// (暦要項) prints them: 1440 is an instant from 23:59:30 on. Computed by\n"
+           "// tools/make_lunar_table.cpp with the almanac's table: change that and\n"
+           "// run it, not this file. Each entry is {first_term, second_term,\n"
+           "// full_moon, second_full_moon, first_quarter, second_first_quarter,\n"
+           "// last_quarter, second_last_quarter, solar_mark, second_solar_mark,\n"
+           "// new_moon, second_new_moon, new_moon_day, second_new_moon_day}, the\n"
+           "// events of almanac_table's days in its order, then the new moons; -1\n"
+           "// (a day 0) means none (see almanac.h).\n",
+           first_year, last_year);
+    return comment;
+}
+constexpr const char *ALMANAC_TIMES_TYPE = "almanac_minutes";
+constexpr const char *ALMANAC_TIMES_NAME = "almanac_minutes_table";
+constexpr std::size_t ALMANAC_TIMES_WIDTH = 14;
+constexpr std::size_t ALMANAC_TIMES_BYTES = ALMANAC_TIMES_WIDTH * 2;
 
 // Needs the header to include and the table's type and name. Returns what
 // comes between the opening comment and the rows.
@@ -139,7 +165,110 @@ constexpr int MONTH_SOLAR_MARKS[12][2] = {{5, -1},  {-1, -1}, {-1, -1}, {0, -1},
                                           {2, 3},   {-1, -1}, {-1, -1}, {4, -1}, {-1, -1}, {-1, -1}};
 static_assert(std::size(MONTH_SOLAR_MARKS) == 12, "one row per month");
 
+// Needs an event. Returns its minute after JST midnight of its day,
+// rounded to the nearest (0 to 1440).
+int minute_of(const event &e)
+{
+    constexpr double SECONDS_PER_MINUTE = 60.0;
+    constexpr double HALF_MINUTE = 30.0;
+    return static_cast<int>(std::floor((jst_seconds(e.jd_ut) + HALF_MINUTE) / SECONDS_PER_MINUTE));
+}
+
+// Needs the events of one kind, a month's days [first, last] and two slots
+// of minutes (and of days, or null). Puts the minutes (and days) of the
+// month's events in the slots, in order, as fill_two puts the days.
+void fill_two_minutes(const std::vector<event> &list, long first, long last, int &slot, int &second_slot,
+                      int *day = nullptr, int *second_day = nullptr)
+{
+    for (const event &e : list) {
+        if (e.day < first || e.day > last)
+            continue;
+        const bool first_slot = slot < 0;
+        (first_slot ? slot : second_slot) = minute_of(e);
+        if (day != nullptr)
+            *(first_slot ? day : second_day) = static_cast<int>(e.day - first + 1);
+    }
+}
+
 } // namespace
+
+std::vector<almanac_times> make_almanac_times(const event_lists &events, int first_year, int last_year)
+{
+    std::vector<almanac_times> entries;
+    for (int y = first_year; y <= last_year; ++y) {
+        for (int m = 1; m <= 12; ++m) {
+            const long first = day_number_of(y, m, 1);
+            const long last = first + days_in_month(y, m) - 1;
+            const int first_term = (JANUARY_FIRST_TERM + 2 * (m - 1)) % TERM_COUNT;
+            almanac_times t{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 0};
+            for (const event &e : events.terms)
+                if (e.day >= first && e.day <= last)
+                    (e.term == first_term ? t.first_term : t.second_term) = minute_of(e);
+            fill_two_minutes(events.full_moons, first, last, t.full_moon, t.second_full_moon);
+            fill_two_minutes(events.first_quarters, first, last, t.first_quarter, t.second_first_quarter);
+            fill_two_minutes(events.last_quarters, first, last, t.last_quarter, t.second_last_quarter);
+            fill_two_minutes(events.solar_marks, first, last, t.solar_mark, t.second_solar_mark);
+            fill_two_minutes(events.new_moons, first, last, t.new_moon, t.second_new_moon, &t.new_moon_day,
+                             &t.second_new_moon_day);
+            entries.push_back(t);
+        }
+    }
+    return entries;
+}
+
+std::string almanac_times_source(const std::vector<almanac_times> &entries, int first_year, int last_year)
+{
+    static_assert(sizeof(almanac_times) == ALMANAC_TIMES_WIDTH * sizeof(int), "the minutes' fourteen numbers");
+    std::string text = almanac_times_comment(first_year, last_year);
+    append(text,
+           "#include \"%s\"\n"
+           "\n"
+           "static_assert(sizeof(%s) == %zu, \"an entry is fourteen numbers of two bytes\");\n"
+           "\n"
+           "const %s %s[] = {\n",
+           ALMANAC_TABLE_HEADER, ALMANAC_TIMES_TYPE, ALMANAC_TIMES_BYTES, ALMANAC_TIMES_TYPE, ALMANAC_TIMES_NAME);
+    std::size_t i = 0;
+    for (int y = first_year; y <= last_year; ++y) {
+        append(text, "    // %d\n", y);
+        for (int m = 0; m < 12; ++m, ++i) {
+            const almanac_times &e = entries[i];
+            const int row[ALMANAC_TIMES_WIDTH] = {e.first_term,           e.second_term,     e.full_moon,
+                                                  e.second_full_moon,     e.first_quarter,   e.second_first_quarter,
+                                                  e.last_quarter,         e.second_last_quarter, e.solar_mark,
+                                                  e.second_solar_mark,    e.new_moon,        e.second_new_moon,
+                                                  e.new_moon_day,         e.second_new_moon_day};
+            text += "    {";
+            for (std::size_t j = 0; j < ALMANAC_TIMES_WIDTH; ++j)
+                append(text, j == 0 ? "%4d" : ",%4d", row[j]);
+            text += "},\n";
+        }
+    }
+    return text + table_epilogue(ALMANAC_TIMES_NAME, first_year, last_year);
+}
+
+std::string minute_edges_text(const event_lists &events, long first, long last)
+{
+    std::vector<event> all = events.new_moons;
+    for (const std::vector<event> *list : {&events.full_moons, &events.terms, &events.first_quarters,
+                                           &events.last_quarters, &events.solar_marks})
+        all.insert(all.end(), list->begin(), list->end());
+    std::sort(all.begin(), all.end(), [](const event &a, const event &b) { return a.jd_ut < b.jd_ut; });
+    std::string text;
+    for (const event &e : all) {
+        if (e.day < first || e.day > last)
+            continue;
+        const double seconds = jst_seconds(e.jd_ut);
+        const double in_minute = seconds - 60.0 * std::floor(seconds / 60.0);
+        if (std::fabs(in_minute - 30.0) >= MINUTE_EDGE_SECONDS)
+            continue;
+        const int minute = minute_of(e);
+        const double tenths = std::floor(seconds * 10.0) / 10.0;
+        append(text, "%s %02d:%02d:%04.1f JST %s %02d:%02d\n", date_text(e.day).c_str(),
+               static_cast<int>(tenths / 3600.0), static_cast<int>(tenths / 60.0) % 60,
+               tenths - 60.0 * std::floor(tenths / 60.0), event_name(e).c_str(), minute / 60, minute % 60);
+    }
+    return text;
+}
 
 std::vector<almanac_entry> make_almanac(const event_lists &events, int first_year, int last_year)
 {

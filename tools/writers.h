@@ -34,6 +34,45 @@ struct almanac_entry {
 // solar marks than those of its month in the almanac's order.
 std::vector<almanac_entry> make_almanac(const event_lists &events, int first_year, int last_year);
 
+// The minutes of one month's events, after JST midnight of their days, to
+// the nearest minute (the 暦要項's rounding: 0 to 1440), -1 for none: a slot
+// for each day of almanac_entry but the equinox's half day, then the days
+// and minutes of the month's new moons.
+struct almanac_times {
+    int first_term;
+    int second_term;
+    int full_moon;
+    int second_full_moon;
+    int first_quarter;
+    int second_first_quarter;
+    int last_quarter;
+    int second_last_quarter;
+    int solar_mark;
+    int second_solar_mark;
+    int new_moon;
+    int second_new_moon;
+    int new_moon_day; // 0 for none
+    int second_new_moon_day;
+};
+
+// Needs the events and the years, whose almanac make_almanac made. Returns
+// the minutes of every month's events.
+std::vector<almanac_times> make_almanac_times(const event_lists &events, int first_year, int last_year);
+
+// Needs one entry of minutes per month of the years. Returns the source of
+// the table of minutes.
+std::string almanac_times_source(const std::vector<almanac_times> &entries, int first_year, int last_year);
+
+// The seconds either side of the half minute within which an instant's
+// minute is listed as uncertain: the generator's terms lie within 0.41 s of
+// DE431's, its phases within 0.07 s, and ΔT's own error is larger still.
+constexpr double MINUTE_EDGE_SECONDS = 2.0;
+
+// Needs the events and the days covered. Returns the list of the events
+// whose JST instant lies within MINUTE_EDGE_SECONDS of the half minute, one
+// a line: "2019-01-14 15:45:31.1 JST 上弦 15:46".
+std::string minute_edges_text(const event_lists &events, long first, long last);
+
 // Needs one entry per month of the years. Returns the table's source, in the
 // form of calendar/lunar_table.cpp.
 std::string table_source(const std::vector<lunar_entry> &entries, int first_year, int last_year);

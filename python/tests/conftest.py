@@ -62,8 +62,16 @@ def refusal(args, language=ENGLISH):
     return text[len(head) : -len(tail)]
 
 
-def csv_text(value):
-    """A record's value as the CSV writes it."""
+def csv_text(value, day=None):
+    """A record's value as the CSV writes it; an instant (term_time,
+    moon_time) as HH:MM after 00:00 JST of the record's day, 24:00 for one
+    the rounding carried to the next day's 00:00."""
+    if isinstance(value, datetime.datetime):
+        assert value.utcoffset() == datetime.timedelta(hours=9) and day is not None
+        midnight = datetime.datetime.combine(day, datetime.time(), value.tzinfo)
+        minutes, rest = divmod(int((value - midnight).total_seconds()), 60)
+        assert rest == 0 and 0 <= minutes <= 1440
+        return f"{minutes // 60:02d}:{minutes % 60:02d}"
     if value is None:
         return ""
     if isinstance(value, bool):

@@ -24,6 +24,8 @@ TYPES = {
     "choku": (str, type(None)),
     "shuku": (str,),
     "senjitsu": (tuple,),
+    "term_time": (datetime.datetime, type(None)),
+    "moon_time": (datetime.datetime, type(None)),
 }
 
 
@@ -37,7 +39,7 @@ def test_every_day_of_the_old_calendar_is_the_csv_row(span_csv):
     records = list(nanoka.days(FIRST, LAST))
     assert len(records) == len(rows) == SPAN_DAYS
     for record, row in zip(records, rows):
-        values = [csv_text(v) for v in record]
+        values = [csv_text(v, record.date) for v in record]
         if values != row:
             wrong = [(f, v, r) for f, v, r in zip(header, values, row) if v != r]
             pytest.fail(f"{row[0]}: (field, module, command) {wrong}")
@@ -66,7 +68,7 @@ def test_day_is_the_record_of_days(span_csv):
 )
 def test_days_outside_the_old_calendar_are_the_csv_rows(first, last):
     rows = csv_rows(span_args(first, last))[1:]
-    assert [[csv_text(v) for v in r] for r in nanoka.days(first, last)] == rows
+    assert [[csv_text(v, r.date) for v in r] for r in nanoka.days(first, last)] == rows
 
 
 def test_a_span_holds_both_its_ends():
@@ -157,3 +159,26 @@ def test_names_are_those_the_records_hold():
     assert len(nanoka.names("kanshi")) == 60 and len(nanoka.names("shuku")) == 28
     with pytest.raises(ValueError):
         nanoka.names("date")
+
+
+@pytest.mark.parametrize(
+    "day, term_time, moon_time",
+    [
+        # The 暦要項 of 2019 (国立天文台): 小寒 0:39 and the new moon 10:28.
+        (datetime.date(2019, 1, 6), (2019, 1, 6, 0, 39), (2019, 1, 6, 10, 28)),
+        # 入梅 13:32, a 雑節 instant, on a day without a phase.
+        (datetime.date(2019, 6, 11), (2019, 6, 11, 13, 32), None),
+        (datetime.date(2019, 1, 7), None, None),
+        # 雨水 of 2030 at 23:59:55 JST: the CSV's 24:00 on 02-18 is 00:00 of 02-19.
+        (datetime.date(2030, 2, 18), (2030, 2, 19, 0, 0), (2030, 2, 18, 15, 20)),
+        (datetime.date(1872, 12, 31), None, None),
+    ],
+)
+def test_the_minutes_are_aware_datetimes_in_jst(day, term_time, moon_time):
+    record = nanoka.day(day)
+    for got, want in ((record.term_time, term_time), (record.moon_time, moon_time)):
+        if want is None:
+            assert got is None
+        else:
+            assert got == datetime.datetime(*want, tzinfo=nanoka.JST) and got.tzinfo is nanoka.JST
+    assert record._fields[-2:] == ("term_time", "moon_time")

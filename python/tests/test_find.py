@@ -36,7 +36,7 @@ def options_of(words):
 @pytest.mark.parametrize("words", SEARCHES, ids=str)
 def test_find_keeps_the_days_the_command_finds(words):
     rows = csv_rows([*span_args(FIRST, LAST), *options_of(words)])[1:]
-    found = [[csv_text(v) for v in r] for r in nanoka.find(words, FIRST, LAST)]
+    found = [[csv_text(v, r.date) for v in r] for r in nanoka.find(words, FIRST, LAST)]
     assert found == rows
     assert found, "a search of 1873-2100 that finds nothing holds nothing to the command"
 

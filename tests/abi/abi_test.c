@@ -55,6 +55,7 @@ static nanoka_date date_of(int year, int month, int day)
 int main(void)
 {
     struct later_nanoka_day day;
+    struct later_nanoka_day exact_guarded;
     struct later_nanoka_sky sky;
     struct later_nanoka_fault fault;
     struct later_nanoka_date_reading reading;
@@ -70,13 +71,19 @@ int main(void)
     CHECK(nanoka_version_number() / 10000 == NANOKA_VERSION_MAJOR);
     CHECK(nanoka_version_number() >= NANOKA_VERSION_NUMBER);
 
-    /* A record at 1.5.0's size, and at a later one's: the same members. */
+    /* A record at 1.5.0's size, and at a later one's: the same members. A
+     * later library fills its own members where the size reaches them (1.6.0:
+     * term_time, moon_time), so the later record's added bytes are its to
+     * fill; at 1.5.0's size, nothing after the record is written. */
+    memset(&exact_guarded, 0xA5, sizeof exact_guarded);
+    exact_guarded.known.size = sizeof exact_guarded.known;
+    CHECK(nanoka_day_of(date_of(2026, 10, 1), &exact_guarded.known) == NANOKA_OK);
+    CHECK(untouched(exact_guarded.added, sizeof exact_guarded.added));
     exact.size = sizeof exact;
     memset(&day, 0xA5, sizeof day);
     day.known.size = sizeof day;
     CHECK(nanoka_day_of(date_of(2026, 10, 1), &exact) == NANOKA_OK);
     CHECK(nanoka_day_of(date_of(2026, 10, 1), &day.known) == NANOKA_OK);
-    CHECK(untouched(day.added, sizeof day.added));
     CHECK(day.known.mark_count == exact.mark_count && day.known.senjitsu == exact.senjitsu);
     CHECK(memcmp(day.known.marks, exact.marks, sizeof exact.marks[0] * (size_t)exact.mark_count) == 0);
     CHECK(day.known.old_month == 8 && day.known.old_day == 21 && day.known.rokuyo == NANOKA_BUTSUMETSU);
