@@ -119,6 +119,9 @@ constexpr char ENGLISH[] =
     // place_needs_sky
     "--place needs --sun or --moon"
     "\0"
+    // wall_months_only
+    "--wall draws the months (-m, -3, -y) as text, not with %1"
+    "\0"
     // days_past_end
     "%1 days from %2 run past 9999-12-31"
     "\0"

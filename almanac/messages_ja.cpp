@@ -113,6 +113,9 @@ constexpr char JAPANESE[] =
     // place_needs_sky
     "--place は --sun か --moon と使います"
     "\0"
+    // wall_months_only
+    "--wall は月の表示 (-m, -3, -y) を文字で描きます: %1 とは使えません"
+    "\0"
     // days_past_end
     "%2 から %1 日では 9999-12-31 を越えます"
     "\0"

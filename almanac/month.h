@@ -66,6 +66,7 @@ struct grid_style {
     mark_kinds shown; // the kinds of marks the marked days' lines show
     const sky_request *sky; // the Sun and the Moon on the marked days' lines, or null
     ambiguous_width ambiguous; // how the terminal draws ● and ○, in UTF-8
+    bool wall = false; // --wall: each day a cell of its rokuyō, old day and first mark
 };
 
 // Needs the width at hand. Returns how many grids go side by side: three
