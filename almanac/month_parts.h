@@ -53,6 +53,14 @@ struct line_buffer {
             ++columns;
         }
     }
+    // Returns whether the line holds nothing but spaces.
+    bool blank() const
+    {
+        for (std::size_t i = 0; i < length; ++i)
+            if (bytes[i] != ' ')
+                return false;
+        return true;
+    }
     // Prints the line without its trailing spaces, and empties it.
     void print()
     {

@@ -214,9 +214,11 @@ void print_wall_row(const month_block *blocks, int count, const text_labels &tex
         rows = blocks[i].layout.rows > rows ? blocks[i].layout.rows : rows;
     }
     print_wall_header(count, style, line);
+    // A blank line between two weeks, as a wall calendar rules them, and
+    // before the listed days; one where the week's marks left one already.
+    bool after_blank = false;
     for (int row = 0; row < rows; ++row) {
-        // A blank line between two weeks, as a wall calendar rules them.
-        if (row > 0)
+        if (row > 0 && !after_blank)
             line.print();
         for (int which = 0; which < CELL_LINES; ++which) {
             for (int i = 0; i < count; ++i) {
@@ -229,15 +231,15 @@ void print_wall_row(const month_block *blocks, int count, const text_labels &tex
                     add_cell_line(line, blocks[i], day, which, cells[i][day - 1], text, style);
                 }
             }
+            after_blank = line.blank();
             line.print();
         }
     }
-    // The listed days a blank line below the cells, which end in marks.
     bool any = false;
     for (int i = 0; i < count; ++i)
         for (int d = 0; d < blocks[i].layout.days; ++d)
             any = any || listed[i][d];
-    if (any)
+    if (any && !after_blank)
         line.print();
     print_row_marked_days(blocks, count, listed_of, text, style);
 }
