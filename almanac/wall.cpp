@@ -5,9 +5,6 @@
 #include "month_parts.h"
 
 #include "color.h"
-#include "day_fields.h"
-#include "text_out.h"
-#include "week.h"
 #include "width.h"
 
 namespace {
@@ -31,11 +28,11 @@ static_assert(sizeof WALL_PRECEDENCE / sizeof WALL_PRECEDENCE[0] == 7, "the kind
 // The lines of a cell: its number and rokuyō, its old day, its mark.
 enum { CELL_NUMBER_LINE, CELL_OLD_DAY_LINE, CELL_MARK_LINE, CELL_LINES };
 
-// Room for a cell's mark: ten columns of characters of up to four bytes.
+// Room for a cell's mark: ten columns of characters of up to four bytes,
+// and the cut sign.
 constexpr std::size_t CELL_MARK_SIZE = 4 * WALL_CELL_TEXT + 8;
 
-// A day's cell as its mark needs it: the mark cut to the cell, and whether
-// the day is listed under the month.
+// A day's cell as its mark needs it: the mark cut to the cell, and its columns.
 struct wall_cell {
     char mark[CELL_MARK_SIZE];
     int mark_width;
@@ -75,45 +72,46 @@ int cell_mark_of(const nanoka_day &r, mark_kinds shown)
     return -1;
 }
 
+// Needs a cell, the length of its mark so far and text. Appends the text,
+// as much as the mark's room holds (a whole cell's worth always fits).
+void add_to_mark(wall_cell &cell, std::size_t &length, const char *text)
+{
+    while (*text != '\0' && length + 1 < CELL_MARK_SIZE)
+        cell.mark[length++] = *text++;
+    cell.mark[length] = '\0';
+}
+
 // Needs UTF-8 text, the cut sign and how the terminal draws the Ambiguous
 // characters. Writes into `cell` the text whole where it fits the cell's
 // columns, else as many of its characters as fit with the sign after
-// them; returns whether it was whole.
+// them, the sign's own columns counted first; returns whether it was whole.
 bool fit_to_cell(const char *name, const char *cut, ambiguous_width ambiguous, wall_cell &cell)
 {
-    text_out<CELL_MARK_SIZE> out;
+    std::size_t length = 0;
     cell.mark_width = width_of(name, ambiguous);
     if (cell.mark_width <= WALL_CELL_TEXT) {
-        out.add(name);
-        std::size_t i = 0;
-        for (const char *p = out.finish(); *p != '\0'; ++p)
-            cell.mark[i++] = *p;
-        cell.mark[i] = '\0';
+        add_to_mark(cell, length, name);
         return true;
     }
-    const int room = WALL_CELL_TEXT - width_of(cut, ambiguous);
+    const int cut_width = width_of(cut, ambiguous);
     int columns = 0;
     for (const char *p = name; *p != '\0';) {
         // One character: its lead byte and the continuation bytes after it.
         char one[5] = {*p, '\0', '\0', '\0', '\0'};
-        int length = 1;
-        while (length < 4 && (static_cast<unsigned char>(p[length]) & 0xC0u) == 0x80u) {
-            one[length] = p[length];
-            ++length;
+        int bytes = 1;
+        while (bytes < 4 && (static_cast<unsigned char>(p[bytes]) & 0xC0u) == 0x80u) {
+            one[bytes] = p[bytes];
+            ++bytes;
         }
         const int width = width_of(one, ambiguous);
-        if (columns + width > room)
+        if (columns + width + cut_width > WALL_CELL_TEXT)
             break;
-        out.add(one);
+        add_to_mark(cell, length, one);
         columns += width;
-        p += length;
+        p += bytes;
     }
-    out.add(cut);
-    cell.mark_width = columns + width_of(cut, ambiguous);
-    std::size_t i = 0;
-    for (const char *p = out.finish(); *p != '\0'; ++p)
-        cell.mark[i++] = *p;
-    cell.mark[i] = '\0';
+    add_to_mark(cell, length, cut);
+    cell.mark_width = columns + cut_width;
     return false;
 }
 
