@@ -255,6 +255,22 @@ int main(int argc, char **argv, char **envp)
         report_usage_error(MESSAGE_PLACE_NEEDS_SKY, {});
         return EXIT_USAGE;
     }
+    // --wall draws the month views as text: not the lines of -n or of a
+    // search, nor a form; without a view, it draws the date's month.
+    if (chosen.wall) {
+        const char *with = chosen.view_given && is_line_view(chosen.view) ? "-n"
+                           : chosen.find_given                            ? "--find"
+                           : chosen.form != output_form::text              ? "--format"
+                                                                          : nullptr;
+        if (with != nullptr) {
+            report_usage_error(MESSAGE_WALL_MONTHS_ONLY, {with});
+            return EXIT_USAGE;
+        }
+        if (!chosen.view_given) {
+            chosen.view = view_kind::month;
+            chosen.view_given = true;
+        }
+    }
     sky_request sky;
     if (!read_sky(chosen, argument_encoding, arguments.encoding, sky))
         return EXIT_USAGE;
@@ -320,7 +336,7 @@ int main(int argc, char **argv, char **envp)
     }
     if (!is_line_view(chosen.view) && !chosen.find_given) {
         const grid_style grid = {terminal_columns(std::getenv("COLUMNS"), terminal.columns), color, clock.read,
-                                 clock.today.date, chosen.shown, style.sky, ambiguous};
+                                 clock.today.date, chosen.shown, style.sky, ambiguous, chosen.wall};
         print_months(months_of_view(chosen.view, date), text, grid);
         return close_stdout(clock_status);
     }

@@ -19,6 +19,8 @@ constexpr char ENGLISH[] =
     "  -m, --month     the month of DATE (or YYYY-MM, R8.12) as a calendar grid\n"
     "  -3              the month before, this one and the one after\n"
     "  -y, --year      the twelve months of the year of DATE (or YYYY, R8)\n"
+    "  --wall          -m, -3 or -y (with none, -m) as wall calendars: each day's\n"
+    "                  cell holds its rokuyo, old-calendar day and first mark\n"
     "  --old=DATE      DATE in the old calendar, YYYY-MM-DD, or YYYY-LMM-DD for a\n"
     "                  day of a leap month (2033-L11-01)\n"
     "  --find=WORDS    only the days one of the comma-separated WORDS is true of;\n"
@@ -127,6 +129,9 @@ constexpr char ENGLISH[] =
     "\0"
     // place_needs_sky
     "--place needs --sun, --moon, --twilight or --azimuth"
+    "\0"
+    // wall_months_only
+    "--wall draws the months (-m, -3, -y) as text, not with %1"
     "\0"
     // days_past_end
     "%1 days from %2 run past 9999-12-31"

@@ -17,6 +17,8 @@ constexpr char JAPANESE[] =
     "  -m, --month     日付の月 (または YYYY-MM、令和8年12月) を暦の形で\n"
     "  -3              前の月、その月、次の月\n"
     "  -y, --year      日付の年 (または YYYY、令和8年) の十二か月\n"
+    "  --wall          -m、-3、-y (どれもなければ -m) を壁掛けの形で: 日ごとの\n"
+    "                  枠に六曜、旧暦の日、最初の印\n"
     "  --old=日付      旧暦の日付: YYYY-MM-DD、閏月の日は YYYY-LMM-DD\n"
     "  --find=語,...   語のどれかに当たる日だけ (重ねると、そのすべてに当たる日):\n"
     "                  六曜、曜日 (日から土)、節気、新月・上弦・満月・下弦、雑節、\n"
@@ -118,6 +120,9 @@ constexpr char JAPANESE[] =
     "\0"
     // place_needs_sky
     "--place は --sun、--moon、--twilight か --azimuth と使います"
+    "\0"
+    // wall_months_only
+    "--wall は月の表示 (-m, -3, -y) を文字で描きます: %1 とは使えません"
     "\0"
     // days_past_end
     "%2 から %1 日では 9999-12-31 を越えます"

@@ -9,6 +9,7 @@
 
 #include "color.h"
 #include "day_fields.h"
+#include "month_parts.h"
 #include "output.h"
 #include "text_out.h"
 #include "width.h"
@@ -16,70 +17,15 @@
 
 namespace {
 
-constexpr int MAX_MONTH_DAYS = 31;
 constexpr int CELL_WIDTH = 3; // a two-column day and a space
-constexpr std::size_t LINE_SIZE = 1024;
 // The most a marked day's line takes: its marks and the rest of the line,
 // colour codes included; the lines of a month go out in one write.
 constexpr std::size_t MARKED_LINE_SIZE = MARKS_SIZE + SKY_TEXT_SIZE + 192;
 constexpr std::size_t MARKED_LINES_SIZE = 8 * MARKED_LINE_SIZE;
-constexpr int DECIMAL = 10;
 
-// One output line: its bytes and the columns they take.
-struct line_buffer {
-    char bytes[LINE_SIZE];
-    std::size_t length = 0;
-    int columns = 0;
+} // namespace
 
-    // Needs NUL-terminated text taking `width` columns. Appends it, or as
-    // much as fits; a copy by hand keeps memcpy out of the program's imports.
-    void add(const char *s, int width)
-    {
-        while (*s != '\0' && length + 1 < LINE_SIZE)
-            bytes[length++] = *s++;
-        columns += width;
-    }
-    // Needs a day of the month. Appends it in two columns, right-aligned.
-    void add_day(int day)
-    {
-        if (length + 3 > LINE_SIZE)
-            return;
-        bytes[length++] = day >= DECIMAL ? static_cast<char>('0' + day / DECIMAL) : ' ';
-        bytes[length++] = static_cast<char>('0' + day % DECIMAL);
-        columns += 2;
-    }
-    // Pads with spaces to column `column`.
-    void pad_to(int column)
-    {
-        while (columns < column && length + 1 < LINE_SIZE) {
-            bytes[length++] = ' ';
-            ++columns;
-        }
-    }
-    // Prints the line without its trailing spaces, and empties it.
-    void print()
-    {
-        while (length > 0 && bytes[length - 1] == ' ')
-            --length;
-        bytes[length++] = '\n';
-        write_out(bytes, length);
-        length = 0;
-        columns = 0;
-    }
-};
-
-// One month of a row, its days' records read once.
-struct month_block {
-    int year;
-    int month;
-    month_layout layout;
-    nanoka_day days[MAX_MONTH_DAYS]; // sized as they are filled
-    month_title title;
-    bool two_line_title; // the title is wider than the grid
-};
-
-// Needs a month, the labels and the kinds of marks shown. Fills the block.
-void fill_block(month_block &block, int y, int m, const text_labels &text, mark_kinds shown)
+void fill_block(month_block &block, int y, int m, const text_labels &text, mark_kinds shown, int width)
 {
     block.year = y;
     block.month = m;
@@ -90,26 +36,23 @@ void fill_block(month_block &block, int y, int m, const text_labels &text, mark_
     }
     block.title = title_of(y, m, text);
     block.two_line_title =
-        block.title.era_width > 0 && block.title.month_width + 1 + block.title.era_width > GRID_WIDTH;
+        block.title.era_width > 0 && block.title.month_width + 1 + block.title.era_width > width;
 }
 
-// Needs a row of blocks. Prints their titles centred over their grids: on
-// one line, or where one is wider than its grid on two, the Gregorian
-// months on the first and the era years of those that split on the second.
-void print_titles(const month_block *blocks, int count, line_buffer &line)
+void print_titles(const month_block *blocks, int count, int width, int gap, line_buffer &line)
 {
     bool any_split = false;
     for (int i = 0; i < count; ++i) {
         const month_block &b = blocks[i];
-        const int start = i * (GRID_WIDTH + GRID_GAP);
+        const int start = i * (width + gap);
         if (b.two_line_title) {
             any_split = true;
-            line.pad_to(start + (GRID_WIDTH - b.title.month_width) / 2);
+            line.pad_to(start + (width - b.title.month_width) / 2);
             line.add(b.title.month, b.title.month_width);
             continue;
         }
-        const int width = b.title.month_width + (b.title.era_width > 0 ? 1 + b.title.era_width : 0);
-        line.pad_to(start + (GRID_WIDTH - width) / 2);
+        const int whole = b.title.month_width + (b.title.era_width > 0 ? 1 + b.title.era_width : 0);
+        line.pad_to(start + (width - whole) / 2);
         line.add(b.title.month, b.title.month_width);
         if (b.title.era_width > 0) {
             line.add(" ", 1);
@@ -123,11 +66,13 @@ void print_titles(const month_block *blocks, int count, line_buffer &line)
         const month_block &b = blocks[i];
         if (!b.two_line_title)
             continue;
-        line.pad_to(i * (GRID_WIDTH + GRID_GAP) + (GRID_WIDTH - b.title.era_width) / 2);
+        line.pad_to(i * (width + gap) + (width - b.title.era_width) / 2);
         line.add(b.title.era, b.title.era_width);
     }
     line.print();
 }
+
+namespace {
 
 // Needs a row of blocks. Prints the weekday header over each grid, Sunday
 // red and Saturday blue in colour.
@@ -231,14 +176,15 @@ int marked_day_width(const month_block &block, int d, bool with_month, const cha
     return width_of(plain.finish(), style.ambiguous);
 }
 
-// Needs a block. Returns the columns of its widest marked day's line, 0
-// for a month without one.
-int widest_marked_day(const month_block &block, bool with_month, const text_labels &text, const grid_style &style)
+} // namespace
+
+int widest_marked_day(const month_block &block, bool with_month, const bool *listed, const text_labels &text,
+                      const grid_style &style)
 {
     int widest = 0;
     for (int d = 1; d <= block.layout.days; ++d) {
         char marks[MARKS_SIZE];
-        if (*marks_of(block, d, style, marks) == '\0')
+        if ((listed != nullptr && !listed[d - 1]) || *marks_of(block, d, style, marks) == '\0')
             continue;
         const int width = marked_day_width(block, d, with_month, marks, text, style);
         widest = width > widest ? width : widest;
@@ -246,18 +192,15 @@ int widest_marked_day(const month_block &block, bool with_month, const text_labe
     return widest;
 }
 
-// Needs a block and, where the style asks for the Sun and the Moon, the
-// column their times begin at. Prints a line for each day with marks, the
-// times after the marks from that column.
-void print_marked_days(const month_block &block, bool with_month, int sky_column, const text_labels &text,
-                       const grid_style &style)
+void print_marked_days(const month_block &block, bool with_month, const bool *listed, int sky_column,
+                       const text_labels &text, const grid_style &style)
 {
     // The month's lines go out together, a line's worth of room always kept.
     text_out<MARKED_LINES_SIZE> lines;
     nanoka_sky_walk sky_days = sky_walk_at(style.sky != nullptr ? *style.sky : sky_request{});
     for (int d = 1; d <= block.layout.days; ++d) {
         char marks[MARKS_SIZE];
-        if (*marks_of(block, d, style, marks) == '\0')
+        if ((listed != nullptr && !listed[d - 1]) || *marks_of(block, d, style, marks) == '\0')
             continue;
         if (lines.room() < MARKED_LINE_SIZE)
             lines.write();
@@ -274,13 +217,28 @@ void print_marked_days(const month_block &block, bool with_month, int sky_column
     lines.write();
 }
 
-} // namespace
+void print_row_marked_days(const month_block *blocks, int count, const bool *const *listed,
+                           const text_labels &text, const grid_style &style)
+{
+    // The times one space past the row's widest marked day, so that they
+    // line up down all the row's lines.
+    int sky_column = 0;
+    for (int i = 0; i < count && style.sky != nullptr; ++i) {
+        const int widest =
+            widest_marked_day(blocks[i], count > 1, listed != nullptr ? listed[i] : nullptr, text, style) + 1;
+        sky_column = widest > sky_column ? widest : sky_column;
+    }
+    for (int i = 0; i < count; ++i)
+        print_marked_days(blocks[i], count > 1, listed != nullptr ? listed[i] : nullptr, sky_column, text, style);
+}
 
 void print_months(month_span months, const text_labels &text, const grid_style &style)
 {
     month_block blocks[MONTHS_PER_ROW];
     line_buffer line;
-    const int per_row = months_per_row(style.columns);
+    const int per_row = style.wall ? wall_months_per_row(style.columns) : months_per_row(style.columns);
+    const int width = style.wall ? WALL_WIDTH : GRID_WIDTH;
+    const int gap = style.wall ? WALL_GAP : GRID_GAP;
     int y = months.year;
     int m = months.month;
     for (int done = 0; done < months.count;) {
@@ -288,7 +246,7 @@ void print_months(month_span months, const text_labels &text, const grid_style &
             write_out("\n", 1);
         const int count = months.count - done < per_row ? months.count - done : per_row;
         for (int i = 0; i < count; ++i) {
-            fill_block(blocks[i], y, m, text, style.shown);
+            fill_block(blocks[i], y, m, text, style.shown, width);
             // The month after the span's last is never formed: it may lie
             // past the last year an int holds.
             if (done + i + 1 < months.count) {
@@ -296,18 +254,14 @@ void print_months(month_span months, const text_labels &text, const grid_style &
                 m = m == LAST_MONTH ? 1 : m + 1;
             }
         }
-        print_titles(blocks, count, line);
-        print_headers(count, text, style, line);
-        print_weeks(blocks, count, style, line);
-        // The times one space past the row's widest marked day, so that
-        // they line up down all the row's lines.
-        int sky_column = 0;
-        for (int i = 0; i < count && style.sky != nullptr; ++i) {
-            const int widest = widest_marked_day(blocks[i], count > 1, text, style) + 1;
-            sky_column = widest > sky_column ? widest : sky_column;
+        print_titles(blocks, count, width, gap, line);
+        if (style.wall) {
+            print_wall_row(blocks, count, text, style, line);
+        } else {
+            print_headers(count, text, style, line);
+            print_weeks(blocks, count, style, line);
+            print_row_marked_days(blocks, count, nullptr, text, style);
         }
-        for (int i = 0; i < count; ++i)
-            print_marked_days(blocks[i], count > 1, sky_column, text, style);
         done += count;
     }
 }

@@ -66,6 +66,7 @@ struct grid_style {
     mark_kinds shown; // the kinds of marks the marked days' lines show
     const sky_request *sky; // the Sun and the Moon on the marked days' lines, or null
     ambiguous_width ambiguous; // how the terminal draws ● and ○, in UTF-8
+    bool wall = false; // --wall: each day a cell of its rokuyō, old day and first mark
 };
 
 // Needs the width at hand. Returns how many grids go side by side: three
@@ -76,7 +77,8 @@ int months_per_row(int columns);
 // each marked day of it with its old-calendar date, in rows of up to
 // MONTHS_PER_ROW months side by side as `style.columns` holds them, a blank
 // line between two rows; a title wider than its grid takes two lines, the
-// Gregorian month and then the era years.
+// Gregorian month and then the era years. With `style.wall`, each month is
+// a wall month instead (month_parts.h), as many a row as the columns hold.
 void print_months(month_span months, const text_labels &text, const grid_style &style);
 
 // Needs the value of COLUMNS (null when unset) and the width the terminal

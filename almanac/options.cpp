@@ -221,6 +221,7 @@ constexpr option_row OPTIONS[] = {
     {"--month", 'm', takes::nothing, choose<view_kind::month>, nullptr},
     {nullptr, '3', takes::nothing, choose<view_kind::three_months>, nullptr},
     {"--year", 'y', takes::nothing, choose<view_kind::year>, nullptr},
+    {"--wall", '\0', takes::nothing, ask<&options::wall>, nullptr},
     {"--old", '\0', takes::value, take_old_date, nullptr},
     {"--find", '\0', takes::value, find_days, nullptr},
     {"--kanshi", '\0', takes::nothing, show<NANOKA_KIND_BIT(NANOKA_KIND_KANSHI)>, nullptr},

@@ -27,6 +27,7 @@ struct options {
     view_kind view = view_kind::week;
     bool view_given = false; // a view was asked for (-n, -m, -3, -y), or a bare year or month chose it
     int days = WEEK_DAYS;    // lines of the week and -n views
+    bool wall = false;       // --wall: the month views as wall calendars, without a view the month
     bool date_given = false;
     nanoka_date date = {0, 0, 0}; // the DATE operand; day 1 (and month 1) where it gave less
     // A DATE of today's words (今日, tomorrow ...), as given and in UTF-8;

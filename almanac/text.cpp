@@ -22,6 +22,7 @@ const char GRID[][28] = {
 const text_labels utf8_text = {
     "旧暦",
     "閏",
+    "…",
     "地点",
     "東京(暦要項)",
     exactly_labels<SKY_LABEL_COUNT>(SKY_LABELS),

@@ -58,6 +58,7 @@ enum {
 struct text_labels {
     const char *kyureki;       // 旧暦, before an old-calendar date: 旧暦閏04/01
     const char *leap;          // 閏
+    const char *cut;           // …, after a name cut to its cell of the wall month
     const char *place;         // 地点, before the place the Sun's and the Moon's times are for
     const char *default_place; // 東京(暦要項): with no place named, the observatory's point for Tokyo
     text_list sky;  // the Sun and the Moon of a line (--sun, --moon), SKY_ order

@@ -7,8 +7,9 @@ pane (tmux's copy mode: the column and row of each label found).
     tmux_check.py NANOKA
 
 Needs tmux. The times of the Sun and the Moon stand in one column down the
-lines of a week and down the marked days of a row of grids, and --help fits
-the pane without a line wrapped.
+lines of a week and down the marked days of a row of grids, the wall
+month's cells stand at their weekdays' columns, and --help fits the pane
+without a line wrapped.
 """
 import os
 import shutil
@@ -130,6 +131,32 @@ with tempfile.TemporaryDirectory() as directory:
             cells = [cell for cell in sunrises if cell[1] in block]
             one_column(cells, f"{' '.join(args)} at {columns} columns, the row of grids {number + 1}")
         check(len(blocks) == (1 if "-3" in args else 4), f"{' '.join(args)}: {len(blocks)} rows of grids")
+        pane.close()
+
+    # The wall month: every rokuyō three columns into its cell and each
+    # cell at its weekday's column, 11 a cell, no line wrapped; the cut name
+    # (2019-05-01, a Wednesday) in its cell; at 120 columns -3 still puts
+    # one wall a row, as two need 156. The search leaves the cursor just
+    # past what it found: a rokuyō of four columns at 3 ends at 7.
+    ROKUYO = ("大安", "赤口", "先勝", "友引", "先負", "仏滅")
+    for columns, args, walls in ((80, ["--wall", "-m", "2019-05"], 1), (120, ["--wall", "-3", "1989-01"], 3),
+                                 (80, ["--wall", "-m", "2027-10"], 1)):
+        pane = run_in_pane(directory, columns, args, ["LANG=C.UTF-8", "COLUMNS="])
+        rows = pane.rows()
+        lines = subprocess.run([nanoka, *args], capture_output=True, text=True, check=False,
+                               env={**TMUX_ENVIRONMENT, "LANG": "C.UTF-8", "COLUMNS": str(columns)}
+                               ).stdout.rstrip("\n").split("\n")
+        check(rows == [line.rstrip() for line in lines], f"{' '.join(args)} at {columns} columns: a line wrapped")
+        found = [cell for name in ROKUYO for cell in pane.cells(name)]
+        check(len(found) >= 28 * walls, f"{' '.join(args)}: {len(found)} rokuyō found")
+        check(all(x % 11 == 7 for x, _ in found), f"{' '.join(args)}: rokuyō off their cells: {sorted(found)}")
+        titles = pane.cells("年")
+        check(len({y for _, y in titles}) >= walls, f"{' '.join(args)}: {walls} walls, one a row")
+        if "2019-05" in args:
+            # From 33, nine columns (… one); the next cells from 44 and 66.
+            check(pane.cells("天皇の即…") == [(33 + 9, 4)], f"the cut name: {pane.cells('天皇の即…')}")
+            check(pane.cells("国民の休日")[0] == (44 + 10, 4), f"the next cell: {pane.cells('国民の休日')}")
+            check(pane.cells("みどりの日")[0] == (66 + 10, 4), f"a name of ten columns: {pane.cells('みどりの日')}")
         pane.close()
 
     # --help in either language, each line whole in 80 columns.
