@@ -51,14 +51,18 @@ td span, td mark { display: inline-block; max-width: 100%; margin-right: .35em; 
 .today { outline: 3px solid #e69500; outline-offset: -3px; background: #fff6dd; }
 mark { background: #ffe84d; color: inherit; }
 .place { margin: 0 0 .5em; }
+.days { table-layout: auto; }
 .days th[scope="row"] { white-space: nowrap; font-weight: normal; }
+.days td { white-space: nowrap; }
+.days td.marks { white-space: normal; width: 40%; }
 @media print {
-  body { margin: 0; max-width: none; padding: 0; font-size: 7.5pt; }
+  body { margin: 0; max-width: none; padding: 0; font-size: 8pt; }
   caption { font-size: 14pt; }
   section.month { break-after: page; }
   section.month:last-child { break-after: auto; }
   .month table { margin: 0; }
-  .month td { height: 36mm; }
+  .month td { height: 38mm; }
+  .month.dense { font-size: 6.8pt; }
   tr { break-inside: avoid; }
 }
 </style>
@@ -351,7 +355,12 @@ void make_room(page_out &out)
 void add_month(page_out &out, int y, int m, const html_style &style, nanoka_sky_walk &sky_days)
 {
     const text_labels &text = *style.text;
-    out.put("<section class=\"month\">\n<table class=\"month\">\n<caption>");
+    // With the Sun and the Moon a cell holds up to seven lines more: the
+    // grid's type is smaller, for six weeks to fit a page.
+    out.put("<section class=\"month\">\n<table class=\"month");
+    if (style.sky.sun || style.sky.moon)
+        out.put(" dense");
+    out.put("\">\n<caption>");
     add_month_title(out, y, m, text);
     out.put("</caption>\n<thead><tr>");
     for (int wday = 0; wday < DAYS_A_WEEK; ++wday) {

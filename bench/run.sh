@@ -21,7 +21,8 @@
 # Sun and the Moon beside the plain week, and a year of the Sun and the
 # Moon as CSV. Then the almanac edition's forms of
 # 1873-2100 (CSV, JSON, JSON Lines, iCalendar), its lines of those days with
-# the 暦注 and a search's lines against their floors: the same bytes by a C
+# the 暦注, a month's and a year's HTML page and a search's lines against
+# their floors: the same bytes by a C
 # program with one printf a line (bench/printf_floor.py). And a day's record
 # through the library's face (bench/face_day.c, linked with libnanoka.a)
 # against what the command spends on a day of its CSV form. Where the
@@ -198,6 +199,11 @@ for entry in "${programs[@]}"; do
   done
   # The lines with the 暦注 (the 干支, 直, mansion and 選日 of each day).
   against_floor "rekichu 1873-2100" 1.25 "$program" --rekichu -n 83275 1873-01-01
+  # A month's HTML page, and a year's with the 暦注 (the Sun and the Moon
+  # are their own computation, measured above), against their floors: at
+  # most 1.5 times them.
+  against_floor "html month" 1.5 "$program" -m --format=html 2027-01
+  against_floor "html year" 1.5 "$program" -y --format=html --rekichu 2027
   # A search over the same days costs at most what their CSV form does.
   found=$(forms_count "$program" --days 83275 --find=天赦日,一粒万倍日 --senjitsu 1873-01-01)
   awk -v f="$found" -v c="$csv_cost" 'BEGIN {
