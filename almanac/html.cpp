@@ -3,7 +3,12 @@
 // written by hand (text_out.h), and the style is one literal.
 #include "html.h"
 
+#include <cstdio>
 #include <cstdlib>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "month.h"
 #include "output.h"
@@ -420,6 +425,11 @@ const char *html_escape(const char *text, char *buffer, std::size_t size)
 int print_html(const html_style &style, nanoka_date date, const day_span &span, bool local, local_day &walk,
                bool calendar_fallback)
 {
+#ifdef _WIN32
+    // The page's line ends are LF, as on every system: standard output
+    // must not add a CR of its own.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     page_out out;
     out.put(PAGE_START);
     add_title(out, style, date, span);
