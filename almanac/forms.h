@@ -11,7 +11,7 @@
 #include "views.h"
 
 // The form of the output (--format).
-enum class output_form { text, csv, json, jsonl, ics };
+enum class output_form { text, csv, json, jsonl, ics, html };
 
 // How a form is written.
 struct form_style {
@@ -24,7 +24,7 @@ struct form_style {
     sky_request sky;             // the Sun's and the Moon's fields (--sun, --moon), after all others
 };
 
-// Needs a form other than text, the view's days, whether they are local
+// Needs a form other than text and HTML (html.h), the view's days, whether they are local
 // dates of the clock's walk (else every calendar date of the span), the
 // walk at the first day for local dates, and whether a walk the clock
 // cannot follow goes on by the calendar. Prints the days in that form, every

@@ -14,6 +14,7 @@
 #include "encoder.h"
 #include "encoding.h"
 #include "forms.h"
+#include "html.h"
 #include "local_days.h"
 #include "messages.h"
 #include "month.h"
@@ -160,11 +161,12 @@ struct clock_reading {
 
 // Needs the options and the clock as far as it was read. Reads today from
 // the clock, unless it was read already, where the view needs it for its
-// dates or where colour shows it reversed; a failure is reported (once, by
-// the walk) and leaves `read` false.
+// dates, where colour shows it reversed or where the HTML page marks it; a
+// failure is reported (once, by the walk) and leaves `read` false.
 clock_reading read_today(const options &chosen, bool color, clock_reading clock)
 {
-    if (!clock.read && (!chosen.date_given || (color && chosen.form == output_form::text)))
+    if (!clock.read && (!chosen.date_given || (color && chosen.form == output_form::text) ||
+                        chosen.form == output_form::html))
         clock.read = local_today(clock.today) == 0;
     return clock;
 }
@@ -195,6 +197,11 @@ int print_chosen_form(const options &chosen, const clock_reading &clock, const t
     for (int k = 0; k < table.count; ++k)
         if (table.kinds[k].category != nullptr && (chosen.shown & NANOKA_KIND_BIT(k)) != 0)
             events |= NANOKA_KIND_BIT(k);
+    if (chosen.form == output_form::html) {
+        const html_style page = {chosen.view, &text, chosen.shown, chosen.find_given ? &chosen.find : nullptr,
+                                 sky, clock.read, clock.today.date};
+        return print_html(page, date, span, local, walk, chosen.date_given);
+    }
     const form_style style = {chosen.form, &text, chosen.ics_daily, chosen.times, events,
                               chosen.find_given ? &chosen.find : nullptr, sky};
     return print_form(style, span, local, walk, chosen.date_given);
@@ -255,13 +262,14 @@ int main(int argc, char **argv, char **envp)
         report_usage_error(MESSAGE_PLACE_NEEDS_SKY, {});
         return EXIT_USAGE;
     }
-    // --wall draws the month views as text: not the lines of -n or of a
-    // search, nor a form; without a view, it draws the date's month.
+    // --wall draws the month views as text, or as the page whose cells are
+    // a wall calendar's already: not the lines of -n or of a search, nor
+    // another form; without a view, it draws the date's month.
     if (chosen.wall) {
         const char *with = chosen.view_given && is_line_view(chosen.view) ? "-n"
                            : chosen.find_given                            ? "--find"
-                           : chosen.form != output_form::text              ? "--format"
-                                                                          : nullptr;
+                           : chosen.form != output_form::text && chosen.form != output_form::html ? "--format"
+                                                                                                  : nullptr;
         if (with != nullptr) {
             report_usage_error(MESSAGE_WALL_MONTHS_ONLY, {with});
             return EXIT_USAGE;
@@ -319,8 +327,13 @@ int main(int argc, char **argv, char **envp)
         chosen.view = view_kind::days;
         chosen.days = days_left_from(date, FIND_DAYS);
     }
-    if (chosen.form != output_form::text)
-        return close_stdout(print_chosen_form(chosen, clock, text, sky));
+    if (chosen.form != output_form::text) {
+        // The HTML page marks today: without the clock it is drawn unmarked,
+        // and the clock's failure still sets the status.
+        const int status = print_chosen_form(chosen, clock, text, sky);
+        const bool today_lost = chosen.form == output_form::html && !clock.read;
+        return close_stdout(status != EXIT_SUCCESS || !today_lost ? status : EXIT_FAILURE);
+    }
     line_style style;
     style.shown = chosen.shown;
     style.color = color;

@@ -53,9 +53,10 @@ constexpr char ENGLISH[] =
     "                  kanji; --place=help lists them) or LAT,LON in degrees,\n"
     "                  north and east positive; by default NANOKA_PLACE, else\n"
     "                  Tokyo\n"
-    "  --format=FORM   text (the default), csv, json, jsonl (JSON Lines) or ics\n"
+    "  --format=FORM   text (the default), csv, json, jsonl (JSON Lines), ics\n"
     "                  (iCalendar): the days for other programs, in UTF-8 (a CSV\n"
-    "                  in Shift_JIS with --encoding=shift_jis)\n"
+    "                  in Shift_JIS with --encoding=shift_jis); or html, a page\n"
+    "                  to read and print (A4, a month a page), always UTF-8\n"
     "  --ics-daily     with --format=ics, an event a day with its old-calendar date\n"
     "  --encoding=E    write E, utf-8 or shift_jis (also SJIS, CP932, UTF8 ...; by\n"
     "                  default as the locale says)\n"
@@ -98,7 +99,7 @@ constexpr char ENGLISH[] =
     "not a date: %1; --color takes its value after '=', as --color=%2"
     "\0"
     // format_value
-    "--format takes text, csv, json, jsonl or ics, not %1"
+    "--format takes text, csv, json, jsonl, ics or html, not %1"
     "\0"
     // encoding_value
     "--encoding takes utf-8 or shift_jis, not %1"
@@ -131,7 +132,7 @@ constexpr char ENGLISH[] =
     "--place needs --sun, --moon, --twilight or --azimuth"
     "\0"
     // wall_months_only
-    "--wall draws the months (-m, -3, -y) as text, not with %1"
+    "--wall draws the months (-m, -3, -y) as text or as a page (--format=html), not with %1"
     "\0"
     // days_past_end
     "%1 days from %2 run past 9999-12-31"

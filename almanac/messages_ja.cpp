@@ -46,7 +46,8 @@ constexpr char JAPANESE[] =
     "                  NANOKA_PLACE、それもなければ東京\n"
     "  --format=FORM   text (既定)、csv、json、jsonl (JSON Lines)、ics\n"
     "                  (iCalendar): 他のプログラム向けの形式で、UTF-8\n"
-    "                  (--encoding=shift_jis なら CSV は Shift_JIS)\n"
+    "                  (--encoding=shift_jis なら CSV は Shift_JIS)。html は\n"
+    "                  画面で見て印刷するページ (A4、1か月1ページ)、常に UTF-8\n"
     "  --ics-daily     --format=ics で、旧暦の日付と六曜を毎日の予定に\n"
     "  --encoding=E    文字コード E (utf-8 か shift_jis。SJIS、CP932、UTF8 なども) で\n"
     "                  出力 (既定はロケール)\n"
@@ -89,7 +90,7 @@ constexpr char JAPANESE[] =
     "日付ではありません: %1 (--color の値は --color=%2 のように = の後に)"
     "\0"
     // format_value
-    "--format に指定できるのは text, csv, json, jsonl, ics です: %1"
+    "--format に指定できるのは text, csv, json, jsonl, ics, html です: %1"
     "\0"
     // encoding_value
     "--encoding に指定できるのは utf-8, shift_jis です: %1"
@@ -122,7 +123,7 @@ constexpr char JAPANESE[] =
     "--place は --sun、--moon、--twilight か --azimuth と使います"
     "\0"
     // wall_months_only
-    "--wall は月の表示 (-m, -3, -y) を文字で描きます: %1 とは使えません"
+    "--wall は月の表示 (-m, -3, -y) を文字かページ (--format=html) で描きます: %1 とは使えません"
     "\0"
     // days_past_end
     "%2 から %1 日では 9999-12-31 を越えます"

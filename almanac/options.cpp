@@ -43,7 +43,7 @@ constexpr option_word<color_mode> COLOR_WORDS[] = {
 };
 constexpr option_word<output_form> FORM_WORDS[] = {
     {"text", output_form::text}, {"csv", output_form::csv}, {"json", output_form::json},
-    {"jsonl", output_form::jsonl}, {"ics", output_form::ics},
+    {"jsonl", output_form::jsonl}, {"ics", output_form::ics}, {"html", output_form::html},
 };
 
 // Needs an option's value and its words. Returns the word it is, in any

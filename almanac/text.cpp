@@ -17,6 +17,9 @@ const char GRID[][28] = {
     "日 月 火 水 木 金 土",
 };
 
+// The HTML page's captions and column headings.
+const char HTML_LABELS[][16] = {"日", "～", "日付", "曜日", "六曜", "暦注・祝日"};
+
 } // namespace
 
 const text_labels utf8_text = {
@@ -27,4 +30,5 @@ const text_labels utf8_text = {
     "東京(暦要項)",
     exactly_labels<SKY_LABEL_COUNT>(SKY_LABELS),
     exactly_labels<GRID_LABEL_COUNT>(GRID),
+    exactly_labels<HTML_LABEL_COUNT>(HTML_LABELS),
 };

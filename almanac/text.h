@@ -54,6 +54,17 @@ enum {
     SKY_LABEL_COUNT
 };
 
+// The HTML page's labels, in the order of text_labels::html.
+enum {
+    HTML_DAY,      // 日, after the day of a date in a caption: 2026年12月20日
+    HTML_THROUGH,  // ～, between the first and the last day of a caption
+    HTML_DATE,     // 日付, the heading of the dates' column
+    HTML_WEEKDAY,  // 曜日
+    HTML_ROKUYO,   // 六曜
+    HTML_MARKS,    // 暦注・祝日, the heading of the marks' column
+    HTML_LABEL_COUNT
+};
+
 // Every label of the command's own.
 struct text_labels {
     const char *kyureki;       // 旧暦, before an old-calendar date: 旧暦閏04/01
@@ -63,6 +74,7 @@ struct text_labels {
     const char *default_place; // 東京(暦要項): with no place named, the observatory's point for Tokyo
     text_list sky;  // the Sun and the Moon of a line (--sun, --moon), SKY_ order
     text_list grid; // the calendar grid (almanac/month.cpp), GRID_ order
+    text_list html; // the HTML page (almanac/html.cpp), HTML_ order
 };
 
 extern const text_labels utf8_text;

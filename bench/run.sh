@@ -21,9 +21,9 @@
 # Sun and the Moon beside the plain week, a year of the Sun and the Moon as
 # CSV, and the week with --sun --times beside --sun. Then the almanac edition's forms of
 # 1873-2100 (CSV, JSON, JSON Lines, iCalendar), its lines of those days with
-# the 暦注, its wall month (--wall -m) and a search's lines against their
-# floors: the same bytes by a C program with one printf a line
-# (bench/printf_floor.py). And a day's record
+# the 暦注, its wall month (--wall -m), a month's and a year's HTML page
+# and a search's lines against their floors: the same bytes by a C
+# program with one printf a line (bench/printf_floor.py). And a day's record
 # through the library's face (bench/face_day.c, linked with libnanoka.a)
 # against what the command spends on a day of its CSV form. Where the
 # Python module is built, every day of 1873-2100 through nanoka.days()
@@ -225,6 +225,11 @@ for entry in "${programs[@]}"; do
   against_floor "rekichu 1873-2100" 1.25 "$program" --rekichu -n 83275 1873-01-01
   # The wall month (--wall -m) against its floor: at most 1.5 times it.
   against_floor "wall month" 1.5 "$program" --wall -m 2027-01
+  # A month's HTML page, and a year's with the 暦注 (the Sun and the Moon
+  # are their own computation, measured above), against their floors: at
+  # most 1.5 times them.
+  against_floor "html month" 1.5 "$program" -m --format=html 2027-01
+  against_floor "html year" 1.5 "$program" -y --format=html --rekichu 2027
   # A search over the same days costs at most what their CSV form does.
   found=$(forms_count "$program" --days 83275 --find=天赦日,一粒万倍日 --senjitsu 1873-01-01)
   awk -v f="$found" -v c="$csv_cost" 'BEGIN {

@@ -431,9 +431,28 @@ TEST(WallMonthTest, Refusals)
         const run_result run = run_view({2026, 12, 20}, c.args, {"LC_ALL=C.UTF-8"});
         EXPECT_EQ(run.status, 2) << c.args[1];
         EXPECT_EQ(run.out, "") << c.args[1];
-        EXPECT_EQ(run.err, std::string("nanoka: --wall draws the months (-m, -3, -y) as text, not with ") + c.with +
+        EXPECT_EQ(run.err, std::string("nanoka: --wall draws the months (-m, -3, -y) as text or as a page (--format=html), not with ") + c.with +
                                " (see nanoka --help)\n")
             << c.args[1];
+    }
+}
+
+// The page's grids are a wall calendar's already: --wall --format=html is
+// the page of the same view, the date's month without one.
+TEST(WallMonthTest, PageIsTheViewsPage)
+{
+    const struct {
+        std::vector<std::string> wall, page;
+    } cases[] = {
+        {{"--wall", "--format=html", "2027-01-03"}, {"-m", "--format=html", "2027-01"}},
+        {{"--format=html", "--wall", "-3", "2019-05"}, {"-3", "--format=html", "2019-05"}},
+    };
+    for (const auto &c : cases) {
+        const run_result wall = run_view({2026, 12, 20}, c.wall, {"LC_ALL=C.UTF-8"});
+        const run_result page = run_view({2026, 12, 20}, c.page, {"LC_ALL=C.UTF-8"});
+        EXPECT_EQ(wall.status, 0) << wall.err;
+        EXPECT_NE(wall.out.find("<!DOCTYPE html>"), std::string::npos);
+        EXPECT_EQ(wall.out, page.out);
     }
 }
 

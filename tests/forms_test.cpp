@@ -18,6 +18,7 @@
 #include "encoder.h"
 #include "forms.h"
 #include "holidays.h"
+#include "html.h"
 #include "views.h"
 #include "ics.h"
 #include "json.h"
@@ -92,6 +93,31 @@ TEST(IcsTest, EscapesTextValues)
         char buffer[ICS_LINE_SIZE];
         EXPECT_EQ(ics_text(c.in.c_str(), buffer), c.out) << c.in;
     }
+}
+
+TEST(HtmlTest, EscapesTheFiveCharactersOfMarkup)
+{
+    const text_case cases[] = {
+        {"天赦日", "天赦日"},
+        {"", ""},
+        {"a<b>&c", "a&lt;b&gt;&amp;c"},
+        {"\"quoted\" 'single'", "&quot;quoted&quot; &#39;single&#39;"},
+        {"&amp;", "&amp;amp;"}, // a reference in the text is text
+    };
+    for (const text_case &c : cases) {
+        char buffer[64];
+        EXPECT_EQ(html_escape(c.in.c_str(), buffer, sizeof buffer), c.out) << c.in;
+    }
+}
+
+TEST(HtmlTest, CutsAtAWholeReference)
+{
+    // "ab&amp;" does not fit six bytes and a NUL: the reference goes whole.
+    char buffer[7];
+    EXPECT_STREQ(html_escape("ab&c", buffer, sizeof buffer), "ab");
+    EXPECT_STREQ(html_escape("abcdefgh", buffer, sizeof buffer), "abcdef");
+    char one[1];
+    EXPECT_STREQ(html_escape("<", one, sizeof one), "");
 }
 
 // Lines of 75 octets at most, CRLF aside; a continuation line begins with

@@ -375,7 +375,7 @@ TEST(LongOptionTest, ValuesInAnyCase)
     };
     for (const form_case &c : {form_case{"text", output_form::text}, form_case{"CSV", output_form::csv},
                                form_case{"Json", output_form::json}, form_case{"JSONL", output_form::jsonl},
-                               form_case{"iCs", output_form::ics}}) {
+                               form_case{"iCs", output_form::ics}, form_case{"HTML", output_form::html}}) {
         options chosen;
         ASSERT_TRUE(parse({std::string("--format=") + c.value}, chosen)) << c.value;
         EXPECT_EQ(chosen.form, c.form) << c.value;
