@@ -81,10 +81,16 @@ void add_text_property(event_out &event, const char *name, const char *text)
     event.add("\r\n", 2);
 }
 
+// What a computed holiday's event says of its date (RFC 5545 3.8.1.11:
+// STATUS:TENTATIVE with it).
+constexpr char COMPUTED_DESCRIPTION[] =
+    "計算による日付です。国立天文台の暦要項が官報に載るまで確定しません (公表済みは %1 年まで)";
+
 // Needs a date, the event's UID (without "@nanoka"), its summary, its
-// category and its description (null for none). Prints the all-day event.
+// category, its description (null for none) and whether it is tentative.
+// Prints the all-day event.
 void print_event(nanoka_date date, const char *uid, const char *summary, const char *category,
-                 const char *description)
+                 const char *description, bool tentative = false)
 {
     const nanoka_date end = nanoka_next_date(date);
     event_out event;
@@ -101,6 +107,8 @@ void print_event(nanoka_date date, const char *uid, const char *summary, const c
     add_text_property(event, "CATEGORIES", category);
     if (description != nullptr)
         add_text_property(event, "DESCRIPTION", description);
+    if (tentative)
+        event.add("STATUS:TENTATIVE\r\n");
     event.add("TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n");
     event.write();
 }
@@ -218,8 +226,25 @@ void print_ics_day(const nanoka_day &r, const text_labels &text, mark_kinds even
             continue;
         char id[NANOKA_MARK_ID_SIZE];
         nanoka_mark_id(r.date, m, id, sizeof id);
-        print_event(r.date, id, nanoka_line_name(m.kind, m.index), table.kinds[m.kind].category,
-                    daily ? nullptr : description);
+        const char *told_here = daily ? nullptr : description;
+        // A holiday of a year the gazette has not announced: tentative, and says why.
+        const bool computed = m.kind == NANOKA_KIND_HOLIDAY && r.holiday_status == NANOKA_HOLIDAY_COMPUTED;
+        text_out<ICS_LINE_SIZE> why;
+        if (computed) {
+            char year[16];
+            std::snprintf(year, sizeof year, "%d", nanoka_last_gazetted_year());
+            const char *percent = std::strstr(COMPUTED_DESCRIPTION, "%1");
+            why.add(COMPUTED_DESCRIPTION, static_cast<std::size_t>(percent - COMPUTED_DESCRIPTION));
+            why.add(year);
+            why.add(percent + 2);
+            if (told_here != nullptr) {
+                why.add('\n');
+                why.add(told_here);
+            }
+            told_here = why.finish();
+        }
+        print_event(r.date, id, nanoka_line_name(m.kind, m.index), table.kinds[m.kind].category, told_here,
+                    computed);
     }
     if (daily && r.old_month != 0) {
         // As the text lines write the old-calendar date: 旧暦閏04/01(大安).

@@ -45,6 +45,18 @@ struct options {
     bool sun = false;               // --sun: sunrise, the Sun's transit, sunset
     bool moon = false;              // --moon: moonrise, the Moon's transit, moonset, its age at noon
     const char *place = nullptr;    // --place=P, as given; null for NANOKA_PLACE or Tokyo
+    // The working days: --workdays=gov|bank|weekday, --add-workdays=N,
+    // --count-workdays with a second DATE (`last`, or a word of today's
+    // `last_from_today` days from it where `last_today_word`).
+    int workdays = NANOKA_WORKDAYS_WEEKDAY;
+    bool workdays_given = false;
+    bool add_workdays = false;
+    long workdays_count = 0; // N of --add-workdays
+    bool count_workdays = false;
+    nanoka_date last = {0, 0, 0};
+    bool last_given = false;
+    bool last_today_word = false;
+    int last_from_today = 0;
 };
 
 // Room for an argument read from Shift_JIS into UTF-8.

@@ -49,6 +49,9 @@ void add_names(text_out<SIZE> &out, const nanoka_day &r, mark_kinds shown, const
             out.add(' ');
         // As a line shows it: the Moon's phases marked (●新月).
         out.add(m.kind == NANOKA_KIND_MOON ? nanoka_line_name(m.kind, m.index) : m.name);
+        // A holiday of a year the gazette has not announced yet, marked.
+        if (m.kind == NANOKA_KIND_HOLIDAY && r.holiday_status == NANOKA_HOLIDAY_COMPUTED)
+            out.add(COMPUTED_HOLIDAY_MARK);
         if (kind_every_day)
             out.add(' ');
         else

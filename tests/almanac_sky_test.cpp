@@ -477,6 +477,8 @@ TEST(SkyFormsTest, ColumnsAfterTheOthers)
     std::string base = "date,weekday,old_month,old_day,leap,rokuyo";
     for (int column = 0; column < nanoka_kind_count(); ++column)
         base += std::string(",") + nanoka_kind_field(nanoka_kind_at_column(column));
+    // Then the days off of offices and banks and the holiday's status, always.
+    base += ",gov_closed,bank_closed,holiday_status";
     const std::vector<std::string> days = {"-n", "7", "2026-12-21"};
     auto csv = [&](std::vector<std::string> args) {
         args.insert(args.begin(), "--format=csv");

@@ -122,8 +122,13 @@ static void check_records(void)
 
     /* Outside the old calendar's years: none of it. */
     CHECK(nanoka_day_of(date_of(1872, 12, 31), &d) == NANOKA_OK && d.old_month == 0 && d.rokuyo == -1);
-    d.size = sizeof d - 1;
+    /* A record below 1.5.0's size is refused; at 1.5.0's, 1.6.0's members
+     * are left as they were. */
+    d.size = offsetof(nanoka_day, gov_closed) - 1;
     CHECK(nanoka_day_of(date_of(2026, 1, 1), &d) == NANOKA_ERROR_ARGUMENT);
+    d.size = offsetof(nanoka_day, gov_closed);
+    d.gov_closed = d.bank_closed = d.holiday_status = 77;
+    CHECK(nanoka_day_of(date_of(2026, 1, 1), &d) == NANOKA_OK && d.gov_closed == 77 && d.holiday_status == 77);
     d.size = sizeof d;
     CHECK(nanoka_day_of(date_of(2026, 2, 29), &d) == NANOKA_ERROR_ARGUMENT);
     CHECK(nanoka_day_of(date_of(2026, 1, 1), NULL) == NANOKA_ERROR_ARGUMENT);

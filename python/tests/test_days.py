@@ -24,6 +24,9 @@ TYPES = {
     "choku": (str, type(None)),
     "shuku": (str,),
     "senjitsu": (tuple,),
+    "gov_closed": (bool, type(None)),
+    "bank_closed": (bool, type(None)),
+    "holiday_status": (str, type(None)),
 }
 
 
