@@ -178,10 +178,8 @@ int print_workday_count(const options &chosen)
     if (status != NANOKA_OK)
         return refuse_workdays(nanoka_closed(chosen.date, chosen.workdays) < 0 ? chosen.date : chosen.last);
     text_out<MESSAGE_LINE_SIZE> out;
-    char number[NUMBER_TEXT_SIZE];
-    std::snprintf(number, sizeof number, "%lld", count);
     if (chosen.form == output_form::text) {
-        out.add(number);
+        out.add_number(count);
     } else {
         out.put("{\"from\":\"");
         out.add_date(chosen.date.year, chosen.date.month, chosen.date.day, "-");
@@ -190,7 +188,7 @@ int print_workday_count(const options &chosen)
         out.put("\",\"workdays\":\"");
         out.add(workdays_word(chosen.workdays));
         out.put("\",\"count\":");
-        out.add(number);
+        out.add_number(count);
         out.add('}');
     }
     out.add('\n');
