@@ -36,7 +36,9 @@ bool closed_on(workday_calendar calendar, int y, int m, int d, int wday, int hol
 // The last year whose 春分の日 and 秋分の日 the national observatory's 暦要項
 // had announced in the official gazette when this program was built:
 // 令和9年 (2027), 暦要項 of 令和9年, 官報 令和8年2月2日 (2026-02-02), announced by
-// 内閣府 the same day. Updated each February, with its source here.
+// 内閣府 the same day (reported by livedoor news, 2026-02-02: 「国立天文台は2日、
+// 2027年の「春分の日」は3月21日、「秋分の日」は9月23日と公表」). Updated
+// each February, with its source here.
 constexpr int LAST_GAZETTED_YEAR = 2027;
 constexpr char LAST_GAZETTED_SOURCE[] = "官報 2026-02-02, 令和9年暦要項";
 
