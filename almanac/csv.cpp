@@ -50,6 +50,11 @@ struct header_writer {
     {
         column(name);
     }
+    template <std::size_t N>
+    void flag(const char (&name)[N], bool)
+    {
+        column(name);
+    }
 };
 
 // Writes the day's fields as a row's, a comma between two.
@@ -85,6 +90,13 @@ struct field_writer {
     void none(const char (&)[N])
     {
         next();
+    }
+    // A truth as the old calendar's leap is written: 1 or 0.
+    template <std::size_t N>
+    void flag(const char (&)[N], bool yes)
+    {
+        next();
+        out.add(yes ? '1' : '0');
     }
 };
 
@@ -122,7 +134,11 @@ void print_csv_header(const sky_request &sky)
         header.add(',');
         header.add(table.kinds[table.by_column[c]].field);
     }
-    write_time_fields(nanoka::day{}, names);
+    // The working days' columns and the holiday's status after the kinds'.
+    header_writer after{header, false};
+    write_workday_fields(nanoka::day{}, after);
+    write_time_fields(nanoka::day{}, after);
+    write_status_fields(nanoka::day{}, after);
     char fields[SKY_TEXT_SIZE];
     header.add(sky_csv_header(sky, fields));
     header.add("\r\n");
@@ -148,7 +164,10 @@ void print_csv_row(const nanoka_day &r, const sky_request &request, const nanoka
             row.add(m.name);
         }
     }
-    write_time_fields(r, day_fields);
+    field_writer after{row, false};
+    write_workday_fields(r, after);
+    write_time_fields(r, after);
+    write_status_fields(r, after);
     if (request.any()) {
         char fields[SKY_TEXT_SIZE];
         row.add(sky_csv_fields(sky, request, fields));

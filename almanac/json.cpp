@@ -72,6 +72,15 @@ struct member_writer {
         key(name);
         out.put("null");
     }
+    template <std::size_t N>
+    void flag(const char (&name)[N], bool yes)
+    {
+        key(name);
+        if (yes)
+            out.put("true");
+        else
+            out.put("false");
+    }
 };
 
 } // namespace
@@ -133,7 +142,11 @@ void print_json_row(const nanoka_day &r, json_layout layout, const sky_request &
         else if (marks.empty())
             object.put("null");
     }
-    write_time_fields(r, members);
+    // The working days' keys and the holiday's status after the kinds'.
+    member_writer after{object, false};
+    write_workday_fields(r, after);
+    write_time_fields(r, after);
+    write_status_fields(r, after);
     if (request.any()) {
         char fields[SKY_TEXT_SIZE];
         object.add(sky_json_fields(sky, request, fields));

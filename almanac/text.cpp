@@ -19,6 +19,8 @@ const char GRID[][28] = {
 
 } // namespace
 
+const char COMPUTED_HOLIDAY_MARK[] = "(予定)";
+
 const text_labels utf8_text = {
     "旧暦",
     "閏",

@@ -235,7 +235,7 @@ inline constexpr char KANSHI[][7] = {
     "癸亥",
 };
 // The words of --find besides the names it finds, in FIND_ order (below).
-inline constexpr char FIND_WORDS[][7] = {"祝日", "休日", "旧", "直", "宿"};
+inline constexpr char FIND_WORDS[][16] = {"祝日", "休日", "旧", "直", "宿", "閉庁日", "開庁日", "銀行休業日", "銀行営業日", "平日"};
 // The eras, as calendar/era.h numbers them.
 inline constexpr char ERAS[][7] = {
     "明治",
@@ -342,9 +342,11 @@ inline constexpr char KANSHI_ROMAJI[][18] = {
     "kinoetora", "kinotou", "hinoetatsu", "hinotomi", "tsuchinoeuma", "tsuchinotohitsuji", "kanoesaru",
     "kanototori", "mizunoeinu", "mizunotoi",
 };
-// The words of --find besides the names: shukujitsu, kyujitsu, kyu (旧), choku, shuku.
-inline constexpr char FIND_WORDS_ROMAJI[][11] = {
-    "shukujitsu", "kyujitsu", "kyu", "choku", "shuku",
+// The words of --find besides the names: shukujitsu, kyujitsu, kyu (旧), choku, shuku,
+// and those of the working days.
+inline constexpr char FIND_WORDS_ROMAJI[][14] = {
+    "shukujitsu", "kyujitsu", "kyu", "choku", "shuku", "heichobi", "kaichobi", "ginkokyugyobi", "ginkoeigyobi",
+    "heijitsu",
 };
 
 } // namespace names
@@ -368,6 +370,11 @@ enum {
     FIND_OLD,        // 旧, before an old-calendar day: 旧08/15
     FIND_CHOKU,      // 直, before a 十二直's name: 直:危
     FIND_SHUKU,      // 宿, before a 二十八宿's name: 宿:危
+    FIND_GOV_CLOSED, // 閉庁日: a 行政機関の休日 (workdays.h)
+    FIND_GOV_OPEN,   // 開庁日: a day the government offices work
+    FIND_BANK_CLOSED, // 銀行休業日: a 銀行の休日
+    FIND_BANK_OPEN,   // 銀行営業日: a day the banks open
+    FIND_WEEKDAY,     // 平日: no Saturday, Sunday or 休日
     FIND_WORD_COUNT
 };
 inline constexpr label_list FIND_WORD_NAMES = exactly<FIND_WORD_COUNT>(names::FIND_WORDS);

@@ -211,7 +211,16 @@ inline std::string almanac_marks(civil_date date, const old_date &old)
         marks.push_back(term);
     for (const std::string &name : expected_zassetsu(date))
         marks.push_back(name);
-    const std::string holiday = ref.holiday.decided ? ref.holiday.name : holidays[m.holiday];
+    std::string holiday = ref.holiday.decided ? ref.holiday.name : holidays[m.holiday];
+    // The equinoxes the gazette has announced run to 2027 (官報 2026-02-02,
+    // 令和9年暦要項); a later one is marked as computed, and so is a day off
+    // next to it: the 振替休日 after a Sunday equinox, the 国民の休日 before 秋分の日.
+    constexpr int LAST_GAZETTED = 2027;
+    const bool equinox = holiday == "春分の日" || holiday == "秋分の日";
+    const bool follows = (holiday == "振替休日" && (date.month == 3 || (date.month == 9 && date.day >= 23))) ||
+                         (holiday == "国民の休日" && date.month == 9);
+    if (date.year > LAST_GAZETTED && (equinox || follows))
+        holiday += "(予定)";
     if (!holiday.empty())
         marks.push_back(holiday);
     std::string text;

@@ -477,7 +477,9 @@ TEST(SkyFormsTest, ColumnsAfterTheOthers)
     std::string base = "date,weekday,old_month,old_day,leap,rokuyo";
     for (int column = 0; column < nanoka_kind_count(); ++column)
         base += std::string(",") + nanoka_kind_field(nanoka_kind_at_column(column));
-    base += ",term_time,moon_time";
+    // Then the days off of offices and banks, the hour of the day's events
+    // and the holiday's status, always.
+    base += ",gov_closed,bank_closed,term_time,moon_time,holiday_status";
     const std::vector<std::string> days = {"-n", "7", "2026-12-21"};
     auto csv = [&](std::vector<std::string> args) {
         args.insert(args.begin(), "--format=csv");

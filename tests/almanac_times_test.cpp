@@ -91,8 +91,8 @@ TEST(TimesTest, TheFormsCarryTheMinutesAlways)
     }
     EXPECT_EQ(timed_days, 7);
     const std::string json = run({"--format=json", "-n", "2", "2019-06-10"}).out;
-    EXPECT_NE(json.find("\"寅の日\"],\"term_time\":null,\"moon_time\":\"14:59\"}"), std::string::npos) << json;
-    EXPECT_NE(json.find("\"term_time\":\"13:32\",\"moon_time\":null}"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"term_time\":null,\"moon_time\":\"14:59\","), std::string::npos) << json;
+    EXPECT_NE(json.find("\"term_time\":\"13:32\",\"moon_time\":null,"), std::string::npos) << json;
 }
 
 // An instant from 23:59:30 on rounds to 24:00 and stays on its day, as the
@@ -103,7 +103,7 @@ TEST(TimesTest, AnInstantRoundedToMidnightStaysOnItsDay)
     const std::vector<std::string> rows = split_lines(run({"--format=csv", "-n", "2", "2030-02-18"}).out);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_NE(rows[1].find(",雨水,"), std::string::npos) << rows[1];
-    EXPECT_NE(rows[1].find(",24:00,15:20\r"), std::string::npos) << rows[1];
+    EXPECT_NE(rows[1].find(",24:00,15:20,\r"), std::string::npos) << rows[1];
     EXPECT_EQ(rows[2].find(':'), std::string::npos) << rows[2];
     // In UTC the instant is 2030-02-18 15:00.
     const std::string ics = run({"--format=ics", "--times", "-n", "1", "2030-02-18"}).out;

@@ -27,9 +27,12 @@ failures = []
 KINDS = [line.split() for line in subprocess.run([kind_table], capture_output=True, check=True,
                                                   text=True).stdout.splitlines()]
 # The day's own columns, then the kinds' by their ranks.
+# After the kinds', the days off of offices and banks, the hour of the day's
+# events and the holiday's status.
+AFTER_KINDS = ["gov_closed", "bank_closed", "term_time", "moon_time", "holiday_status"]
+FLAGS = ["gov_closed", "bank_closed"]
 HEADER = (["date", "weekday", "old_month", "old_day", "leap", "rokuyo"] +
-          [field for _, field, _, _, _ in sorted(KINDS, key=lambda kind: int(kind[2]))] +
-          ["term_time", "moon_time"])
+          [field for _, field, _, _, _ in sorted(KINDS, key=lambda kind: int(kind[2]))] + AFTER_KINDS)
 # The columns of 1.2.0, then those of 1.3.0 after them, so that a script's
 # columns never shift: a later kind's column comes after them.
 COLUMNS_OF_1_3 = ["date", "weekday", "old_month", "old_day", "leap", "rokuyo", "kanshi", "moon", "term", "zassetsu",
@@ -136,12 +139,15 @@ for month, days in (("2023-03", 31), ("2026-05", 31), ("1873-01", 31), ("2026-09
             form_marks = ["てい" if name == "氐" else name for name in form_marks]
         check(form_marks == marks, f"{date}: marks {form_marks}, text {marks}")
         # JSON: the same values, numbers as numbers, absent ones null.
-        as_csv = {k: ("" if v is None else " ".join(v) if k in SEVERAL else str(v)) for k, v in obj.items()}
+        as_csv = {k: ("" if v is None else " ".join(v) if k in SEVERAL else str(int(v)) if k in FLAGS else str(v))
+                  for k, v in obj.items()}
         check(all(row[k] == "" or (len(row[k]) == 5 and row[k][2] == ":") for k in ("term_time", "moon_time")),
               f"{date}: times {row['term_time']!r} {row['moon_time']!r}")
         check(list(obj) == HEADER and as_csv == row, f"{date}: JSON {obj}, CSV {row}")
         check(type(obj["old_month"]) is int and type(obj["leap"]) is int and
-              all(type(obj[field]) is list for field in SEVERAL), f"{date}: JSON types {obj}")
+              all(type(obj[field]) is list for field in SEVERAL) and
+              all(type(obj[field]) is bool or (obj[field] is None and date < "1989") for field in FLAGS),
+              f"{date}: JSON types {obj}")
     check(any(r["leap"] == "1" for r in rows) == (month == "2023-03"), f"{month}: leap days")
 
 # The three-month and year views: their first day and their count.

@@ -128,10 +128,11 @@ static void check_records(void)
      * its end, the members of 1.6.0 left as they were. */
     d.size = offsetof(nanoka_day, kind_marks) + sizeof d.kind_marks - 1;
     CHECK(nanoka_day_of(date_of(2026, 1, 1), &d) == NANOKA_ERROR_ARGUMENT);
-    d.size = offsetof(nanoka_day, term_time);
+    d.size = offsetof(nanoka_day, gov_closed);
+    d.gov_closed = d.bank_closed = d.holiday_status = 77;
     d.term_time = d.moon_time = 12345;
-    CHECK(nanoka_day_of(date_of(2019, 1, 6), &d) == NANOKA_OK && d.term == 0 && d.term_time == 12345 &&
-          d.moon_time == 12345);
+    CHECK(nanoka_day_of(date_of(2019, 1, 6), &d) == NANOKA_OK && d.term == 0 && d.gov_closed == 77 &&
+          d.bank_closed == 77 && d.holiday_status == 77 && d.term_time == 12345 && d.moon_time == 12345);
     /* The minutes of the 暦要項 for 2019 (国立天文台, 平成31年暦要項): 小寒
      * 0:39 and the new moon 10:28 on 01-06; 入梅 06-11 13:32, 土用 07-20 8:23. */
     d.size = sizeof d;

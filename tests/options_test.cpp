@@ -320,7 +320,7 @@ TEST(LongOptionTest, RefusesABeginningOfSeveral)
     };
     const ambiguous_case cases[] = {
         {"--s", {"--shuku", "--senjitsu", "--sun"}},
-        {"--c", {"--choku", "--color"}},
+        {"--c", {"--choku", "--color", "--count-workdays"}},
         {"--mo", {"--month", "--moon"}},
         {"--f=csv", {"--find", "--format"}},
     };

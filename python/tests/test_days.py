@@ -24,8 +24,11 @@ TYPES = {
     "choku": (str, type(None)),
     "shuku": (str,),
     "senjitsu": (tuple,),
+    "gov_closed": (bool, type(None)),
+    "bank_closed": (bool, type(None)),
     "term_time": (datetime.datetime, type(None)),
     "moon_time": (datetime.datetime, type(None)),
+    "holiday_status": (str, type(None)),
 }
 
 
@@ -181,4 +184,5 @@ def test_the_minutes_are_aware_datetimes_in_jst(day, term_time, moon_time):
             assert got is None
         else:
             assert got == datetime.datetime(*want, tzinfo=nanoka.JST) and got.tzinfo is nanoka.JST
-    assert record._fields[-2:] == ("term_time", "moon_time")
+    fields = record._fields
+    assert fields.index("moon_time") == fields.index("term_time") + 1 > fields.index("senjitsu") + 1
