@@ -23,6 +23,8 @@ const char *category_of(int kind)
         return "祝日";
     case NANOKA_KIND_SENJITSU:
         return "選日";
+    case NANOKA_KIND_SEKKU:
+        return "年中行事";
     default:
         break;
     }

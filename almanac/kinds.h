@@ -12,10 +12,12 @@
 // A set of kinds: NANOKA_KIND_BIT(kind) for each.
 using mark_kinds = unsigned;
 
-// The kinds a line shows unasked; the others (干支, 十二直, 二十八宿, 選日) it
-// shows when an option asks.
+// The kinds a line shows unasked, as a wall calendar prints them (the
+// 節句 and the 名月 too); the others (干支, 十二直, 二十八宿, 選日) it shows
+// when an option asks.
 constexpr mark_kinds USUAL_KINDS = NANOKA_KIND_BIT(NANOKA_KIND_MOON) | NANOKA_KIND_BIT(NANOKA_KIND_TERM) |
-                                   NANOKA_KIND_BIT(NANOKA_KIND_ZASSETSU) | NANOKA_KIND_BIT(NANOKA_KIND_HOLIDAY);
+                                   NANOKA_KIND_BIT(NANOKA_KIND_ZASSETSU) | NANOKA_KIND_BIT(NANOKA_KIND_HOLIDAY) |
+                                   NANOKA_KIND_BIT(NANOKA_KIND_SEKKU);
 
 // Room for a kind's JSON key: ,"field":
 constexpr std::size_t JSON_KEY_SIZE = 32;

@@ -8,6 +8,7 @@
 
 #include "kanshi.h"
 #include "rekichu.h"
+#include "sekku.h"
 #include "text_out.h"
 #include "zassetsu.h"
 
@@ -78,6 +79,12 @@ name_set collect_holiday(const day_facts &f, name_set)
 name_set collect_senjitsu(const day_facts &f, name_set names)
 {
     return senjitsu_among(f.date, f.days, static_cast<unsigned>(names), f.old);
+}
+
+// The days a wall calendar names come as a set of bits by their kinds.
+name_set collect_sekku(const day_facts &f, name_set)
+{
+    return sekku_on(f.date.year, f.date.month, f.date.day, f.old);
 }
 
 // Needs the start of a name. Returns it with the year after it: "term-2026".
@@ -164,11 +171,21 @@ const char *senjitsu_event(const day_facts &f, int kind, char out[EVENT_NAME_SIZ
     return copied(name, out);
 }
 
+// A named day comes once a year: named by its year and its number,
+// "sekku-2026-5", 十五夜 of 2026.
+const char *sekku_event(const day_facts &f, int kind, char out[EVENT_NAME_SIZE])
+{
+    name_out name;
+    named(name, "sekku", f.date.year).add('-');
+    name.add_number(kind);
+    return copied(name, out);
+}
+
 } // namespace
 
 // A row a kind, in line order, each at its kind's index; the forms' columns
 // by rank: date ... rokuyo, then kanshi, moon, term, zassetsu, holiday
-// (1.2.0), then choku, shuku, senjitsu (1.3.0).
+// (1.2.0), then choku, shuku, senjitsu (1.3.0), then sekku (1.6.0).
 constexpr mark_kind_row MARK_KINDS[MARK_KIND_COUNT] = {
     // kind; its names in the forms, on a line and in romaji, and their count; its field
     // and its column's rank; every day has one; several a day; its rule; its events' name.
@@ -188,6 +205,8 @@ constexpr mark_kind_row MARK_KINDS[MARK_KIND_COUNT] = {
      collect_holiday, holiday_event},
     {mark_kind::senjitsu, SENJITSU_NAMES, SENJITSU_NAMES, SENJITSU_ROMAJI, SENJITSU_COUNT, "senjitsu", 7, false, true,
      collect_senjitsu, senjitsu_event},
+    {mark_kind::sekku, SEKKU_NAMES, SEKKU_NAMES, SEKKU_ROMAJI, SEKKU_COUNT, "sekku", 8, false, true, collect_sekku,
+     sekku_event},
 };
 
 namespace {
@@ -209,7 +228,7 @@ constexpr bool rows_in_their_places()
     return true;
 }
 static_assert(rows_in_their_places(), "a row for every kind at its index, and a column rank each");
-static_assert(static_cast<int>(mark_kind::senjitsu) + 1 == MARK_KIND_COUNT, "MARK_KIND_COUNT counts every kind");
+static_assert(static_cast<int>(mark_kind::sekku) + 1 == MARK_KIND_COUNT, "MARK_KIND_COUNT counts every kind");
 
 // Needs nothing. Returns whether, in line order, the kinds every day has
 // come before all others: a line writes a day's names in one walk.
@@ -235,8 +254,8 @@ constexpr kind_order form_order_of_ranks()
 }
 constexpr kind_order FORM_ORDER_MADE = form_order_of_ranks();
 static_assert(FORM_ORDER_MADE.kinds[0] == mark_kind::kanshi && FORM_ORDER_MADE.kinds[4] == mark_kind::holiday &&
-                  FORM_ORDER_MADE.kinds[7] == mark_kind::senjitsu,
-              "the columns of 1.2.0, then those of 1.3.0");
+                  FORM_ORDER_MADE.kinds[7] == mark_kind::senjitsu && FORM_ORDER_MADE.kinds[8] == mark_kind::sekku,
+              "the columns of 1.2.0, then those of 1.3.0, then those of 1.6.0");
 
 } // namespace
 

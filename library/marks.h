@@ -19,12 +19,12 @@
 // The kinds of marks, in the order a line shows them, which is the order of
 // the kind table's rows: those every day has (干支, 十二直, 二十八宿) right
 // after the rokuyō, then the Moon, the solar term, the 雑節 and the holiday,
-// then the 選日. Their numbers are the C interface's (nanoka.h,
+// then the 選日, then the days a wall calendar names (節句, 十五夜 …). Their numbers are the C interface's (nanoka.h,
 // NANOKA_KIND_...), never renumbered: a kind added later takes the next
 // number, and so the last place on a line (one that must stand elsewhere
 // would take a rank on the line in its row, as its column has).
-enum class mark_kind : unsigned char { kanshi, choku, shuku, moon, term, zassetsu, holiday, senjitsu };
-constexpr int MARK_KIND_COUNT = 8;
+enum class mark_kind : unsigned char { kanshi, choku, shuku, moon, term, zassetsu, holiday, senjitsu, sekku };
+constexpr int MARK_KIND_COUNT = 9;
 
 // A set of kinds: bit (1 << kind) for each.
 using mark_kinds = unsigned;
@@ -47,9 +47,10 @@ struct mark {
     unsigned char index;
 };
 
-// The most marks a day has: one of each kind but the 雑節 (four at most) and
-// the 選日 (eleven at most).
-constexpr int MAX_MARKS = 24;
+// The most marks a day has: one of each kind but the 雑節 (four at most),
+// the 選日 (eleven at most) and the named days (two: 重陽 and 十五夜 share
+// 09-09 in some years).
+constexpr int MAX_MARKS = 26;
 
 // A day's marks in the order of their kinds, and within a kind in the order
 // of its names; where each kind's begin, so that a form takes a kind's marks
@@ -93,12 +94,14 @@ constexpr name_set ALL_NAMES = ~name_set{0};
 // alone.
 constexpr name_set NAMES_READING_OLD[MARK_KIND_COUNT] = {
     0, 0, 0, ALL_NAMES, 0, 0, 0, name_set{1} << FUJOJUBI, // the moon; 不成就日 of the 選日
+    (name_set{1} << JUGOYA) | (name_set{1} << JUSANYA),   // 十五夜 and 十三夜
 };
 constexpr name_set NAMES_READING_ALMANAC[MARK_KIND_COUNT] = {
-    0, 0, 0, ALL_NAMES, ALL_NAMES, 0, ALL_NAMES, 0, // the moon, the term, the holiday
+    0, 0, 0, ALL_NAMES, ALL_NAMES, 0, ALL_NAMES, 0, 0, // the moon, the term, the holiday
 };
 static_assert(static_cast<int>(mark_kind::moon) == 3 && static_cast<int>(mark_kind::term) == 4 &&
-                  static_cast<int>(mark_kind::holiday) == 6 && static_cast<int>(mark_kind::senjitsu) == 7,
+                  static_cast<int>(mark_kind::holiday) == 6 && static_cast<int>(mark_kind::senjitsu) == 7 &&
+                  static_cast<int>(mark_kind::sekku) == 8,
               "the kinds in line order");
 
 // Room for the identity of an iCalendar event, "term-2026-23".

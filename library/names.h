@@ -13,6 +13,7 @@
 #include "kanshi.h"
 #include "lunar.h"
 #include "rekichu.h"
+#include "sekku.h"
 #include "zassetsu.h"
 
 // A list of names kept as one array of fixed-width slots, each name NUL
@@ -170,6 +171,10 @@ inline constexpr char SHUKU[][4] = {
 inline constexpr char SENJITSU[][16] = {
     "天赦日", "一粒万倍日", "不成就日", "三隣亡", "寅の日", "巳の日",
     "己巳の日", "甲子の日", "天一天上", "十方暮", "八専",
+};
+// The days a wall calendar names, sekku.h's order.
+inline constexpr char SEKKU[][16] = {
+    "人日", "上巳", "端午", "七夕", "重陽", "十五夜", "十三夜", "伝統的七夕",
 };
 // The 干支 of days, kanshi.h's order.
 inline constexpr char KANSHI[][7] = {
@@ -330,6 +335,10 @@ inline constexpr char SENJITSU_ROMAJI[][17] = {
     "tenshanichi", "ichiryumanbaibi", "fujojubi", "sanrinbo", "toranohi", "minohi", "tsuchinotominohi",
     "kinoenenohi", "tenichitenjo", "jippogure", "hassen",
 };
+// 七夕 by its common reading, as 伝統的七夕 (the 節句's own is shichiseki).
+inline constexpr char SEKKU_ROMAJI[][18] = {
+    "jinjitsu", "joshi", "tango", "tanabata", "choyo", "jugoya", "jusanya", "dentotekitanabata",
+};
 // The 干支 by their kun readings, the stem and then the branch: kinoe-ne.
 inline constexpr char KANSHI_ROMAJI[][18] = {
     "kinoene", "kinotoushi", "hinoetora", "hinotou", "tsuchinoetatsu", "tsuchinotomi", "kanoeuma",
@@ -359,6 +368,7 @@ inline constexpr label_list KANSHI_NAMES = exactly<KANSHI_COUNT>(names::KANSHI);
 inline constexpr label_list CHOKU_NAMES = exactly<CHOKU_COUNT>(names::CHOKU);
 inline constexpr label_list SHUKU_NAMES = exactly<SHUKU_COUNT>(names::SHUKU);
 inline constexpr label_list SENJITSU_NAMES = exactly<SENJITSU_COUNT>(names::SENJITSU);
+inline constexpr label_list SEKKU_NAMES = exactly<SEKKU_COUNT>(names::SEKKU);
 inline constexpr label_list ERA_NAMES = exactly<ERA_COUNT>(names::ERAS);
 
 // The words of --find, in the order of FIND_WORD_NAMES.
@@ -384,6 +394,7 @@ inline constexpr label_list KANSHI_ROMAJI = exactly<KANSHI_COUNT>(names::KANSHI_
 inline constexpr label_list CHOKU_ROMAJI = exactly<CHOKU_COUNT>(names::CHOKU_ROMAJI);
 inline constexpr label_list SHUKU_ROMAJI = exactly<SHUKU_COUNT>(names::SHUKU_ROMAJI);
 inline constexpr label_list SENJITSU_ROMAJI = exactly<SENJITSU_COUNT>(names::SENJITSU_ROMAJI);
+inline constexpr label_list SEKKU_ROMAJI = exactly<SEKKU_COUNT>(names::SEKKU_ROMAJI);
 inline constexpr label_list FIND_WORD_ROMAJI = exactly<FIND_WORD_COUNT>(names::FIND_WORDS_ROMAJI);
 
 #endif

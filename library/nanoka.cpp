@@ -29,6 +29,7 @@
 
 static_assert(NANOKA_KIND_COUNT == MARK_KIND_COUNT, "the header's kinds are the table's");
 static_assert(NANOKA_KIND_SENJITSU == static_cast<int>(mark_kind::senjitsu) &&
+                  NANOKA_KIND_SEKKU == static_cast<int>(mark_kind::sekku) &&
                   NANOKA_KIND_MOON == static_cast<int>(mark_kind::moon) &&
                   NANOKA_KIND_HOLIDAY == static_cast<int>(mark_kind::holiday),
               "the header's numbers of the kinds are the table's");
@@ -39,6 +40,7 @@ static_assert(NANOKA_NO_TIME == NO_TIME && static_cast<int>(NANOKA_NEW_MOON) == 
               "the header's numbers are the calendar's");
 static_assert(static_cast<int>(NANOKA_BUTSUMETSU) == static_cast<int>(BUTSUMETSU) &&
                   static_cast<int>(NANOKA_HASSEN) == static_cast<int>(HASSEN) &&
+                  static_cast<int>(NANOKA_DENTOTEKI_TANABATA) == static_cast<int>(DENTOTEKI_TANABATA) &&
                   static_cast<int>(NANOKA_REIWA) == static_cast<int>(REIWA),
               "the header's names are the calendar's");
 

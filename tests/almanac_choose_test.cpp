@@ -51,13 +51,20 @@ std::string with_rekichu(civil_date date, const std::string &plain)
     const unsigned senjitsu = (series::expected_senjitsu(jdn, sd) & known) |
                               (senjitsu_on(date.year, date.month, date.day) & ~known);
     // The names every day has after the old-calendar part, the 選日 after
-    // the other marks.
-    const std::size_t after_old = plain.find(") ", plain.find("旧暦")) + 2;
-    std::string line = plain.substr(0, after_old) + series::kanshi_name(kanshi) + " " + names::CHOKU[choku] + " " +
-                       names::SHUKU[mansion] + " " + plain.substr(after_old);
-    const std::string chosen = names::senjitsu_text(senjitsu);
-    if (!chosen.empty())
-        line += (line.back() == ' ' ? "" : " ") + chosen;
+    // the other marks, and the days a wall calendar names last of all.
+    std::string named;
+    if (date.year >= lunar_years.first && date.year <= lunar_years.last)
+        for (const std::string &name : expected_named_days(date, independent_old_date(date)))
+            named += (named.empty() ? "" : " ") + name;
+    std::string marks = plain.substr(0, plain.size() - named.size());
+    if (!named.empty() && marks.size() > 1 && marks.back() == ' ' && marks[marks.size() - 2] != ')')
+        marks.pop_back();
+    const std::size_t after_old = marks.find(") ", marks.find("旧暦")) + 2;
+    std::string line = marks.substr(0, after_old) + series::kanshi_name(kanshi) + " " + names::CHOKU[choku] + " " +
+                       names::SHUKU[mansion] + " " + marks.substr(after_old);
+    for (const std::string &last : {names::senjitsu_text(senjitsu), named})
+        if (!last.empty())
+            line += (line.back() == ' ' ? "" : " ") + last;
     return line;
 }
 
@@ -207,10 +214,10 @@ TEST(FindTest, ALineShowsWhatFoundIt)
          {"2022/01/11(火) - 旧暦12/09(友引) 天赦日 一粒万倍日 甲子の日"}},
         {{"--find=甲子", "-n", "11", "2022-01-01"}, {"2022/01/11(火) - 旧暦12/09(友引) 甲子 "}},
         {{"--find=甲子", "--kanshi", "-n", "11", "2022-01-01"}, {"2022/01/11(火) - 旧暦12/09(友引) 甲子 "}},
-        {{"--find=直:危", "--shuku", "-n", "7", "2022-01-01"}, {"2022/01/07(金) - 旧暦12/05(仏滅) 危 鬼 "}},
+        {{"--find=直:危", "--shuku", "-n", "7", "2022-01-01"}, {"2022/01/07(金) - 旧暦12/05(仏滅) 危 鬼 人日"}},
         {{"--find=宿:危", "--choku", "-n", "24", "2022-01-01"}, {"2022/01/24(月) - 旧暦12/22(先負) 建 危 土用の丑"}},
         {{"--find=危", "-n", "24", "2022-01-01"},
-         {"2022/01/07(金) - 旧暦12/05(仏滅) 危 ", "2022/01/19(水) - 旧暦12/17(仏滅) 危 ",
+         {"2022/01/07(金) - 旧暦12/05(仏滅) 危 人日", "2022/01/19(水) - 旧暦12/17(仏滅) 危 ",
           "2022/01/24(月) - 旧暦12/22(先負) 危 土用の丑"}},
         {{"--find=土用の丑", "-n", "24", "2022-01-01"}, {"2022/01/24(月) - 旧暦12/22(先負) 土用の丑"}},
     };

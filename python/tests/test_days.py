@@ -24,6 +24,7 @@ TYPES = {
     "choku": (str, type(None)),
     "shuku": (str,),
     "senjitsu": (tuple,),
+    "sekku": (tuple,),
 }
 
 
@@ -125,6 +126,9 @@ def test_the_record_is_an_immutable_named_tuple():
         ((1873, 1, 1), "old_month", 12),  # 明治5年12月3日 became 明治6年1月1日
         ((1873, 1, 1), "old_day", 3),
         ((2033, 12, 22), "leap", True),  # 旧2033-閏11-01
+        ((2026, 8, 19), "sekku", ("伝統的七夕",)),  # 国立天文台: 伝統的七夕 2026-08-19
+        ((2025, 11, 2), "sekku", ("十三夜",)),  # 2025's 十三夜, doc/almanac.md
+        ((2026, 1, 1), "sekku", ()),
     ],
 )
 def test_published_facts(day, field, value):
