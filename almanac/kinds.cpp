@@ -25,6 +25,8 @@ const char *category_of(int kind)
         return "選日";
     case NANOKA_KIND_SEKKU:
         return "年中行事";
+    case NANOKA_KIND_KOU:
+        return "七十二候";
     default:
         break;
     }

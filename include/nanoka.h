@@ -149,10 +149,11 @@ enum {
     NANOKA_KIND_HOLIDAY = 6,  /* the national holiday or day off */
     NANOKA_KIND_SENJITSU = 7, /* 選日, several a day */
     /* 1.6.0 */
-    NANOKA_KIND_SEKKU = 8     /* the days a wall calendar names: 五節句, 十五夜, 十三夜, 伝統的七夕 */
+    NANOKA_KIND_SEKKU = 8,    /* the days a wall calendar names: 五節句, 十五夜, 十三夜, 伝統的七夕 */
+    NANOKA_KIND_KOU = 9       /* 七十二候, on the day each begins: 0 芹乃栄 (小寒's 初候) .. 71 */
 };
 /* The kinds of this header; nanoka_kind_count() gives those of the library run. */
-#define NANOKA_KIND_COUNT 9
+#define NANOKA_KIND_COUNT 10
 /* Room for kinds in a record's arrays by kind, for every later version. */
 #define NANOKA_MAX_KINDS 32
 /* A set of kinds: NANOKA_KIND_BIT(kind) for each; every kind the library knows. */
@@ -174,7 +175,7 @@ enum {
 };
 enum { NANOKA_MEIJI = 0, NANOKA_TAISHO = 1, NANOKA_SHOWA = 2, NANOKA_HEISEI = 3, NANOKA_REIWA = 4 };
 
-/* Returns the kinds the library knows (8 in 1.5.0, 9 from 1.6.0). */
+/* Returns the kinds the library knows (8 in 1.5.0, 10 from 1.6.0). */
 NANOKA_API int nanoka_kind_count(void);
 
 /* Need a kind. Return its field, as the CSV column and the JSON key of

@@ -7,6 +7,7 @@
 #include "nanoka.h"
 
 #include "kanshi.h"
+#include "kou.h"
 #include "rekichu.h"
 #include "sekku.h"
 #include "text_out.h"
@@ -85,6 +86,11 @@ name_set collect_senjitsu(const day_facts &f, name_set names)
 name_set collect_sekku(const day_facts &f, name_set)
 {
     return sekku_on(f.date.year, f.date.month, f.date.day, f.old);
+}
+
+name_set collect_kou(const day_facts &f, name_set)
+{
+    return one(kou_on(f.date.year, f.date.month, f.date.day));
 }
 
 // Needs the start of a name. Returns it with the year after it: "term-2026".
@@ -181,11 +187,20 @@ const char *sekku_event(const day_facts &f, int kind, char out[EVENT_NAME_SIZE])
     return copied(name, out);
 }
 
+// A 候 by its year and its number, as a term: "kou-2026-35", 半夏生 of 2026.
+const char *kou_event(const day_facts &f, int kou, char out[EVENT_NAME_SIZE])
+{
+    name_out name;
+    named(name, "kou", f.date.year).add('-');
+    name.add_number(kou);
+    return copied(name, out);
+}
+
 } // namespace
 
 // A row a kind, in line order, each at its kind's index; the forms' columns
 // by rank: date ... rokuyo, then kanshi, moon, term, zassetsu, holiday
-// (1.2.0), then choku, shuku, senjitsu (1.3.0), then sekku (1.6.0).
+// (1.2.0), then choku, shuku, senjitsu (1.3.0), then sekku and kou (1.6.0).
 constexpr mark_kind_row MARK_KINDS[MARK_KIND_COUNT] = {
     // kind; its names in the forms, on a line and in romaji, and their count; its field
     // and its column's rank; every day has one; several a day; its rule; its events' name.
@@ -207,6 +222,7 @@ constexpr mark_kind_row MARK_KINDS[MARK_KIND_COUNT] = {
      collect_senjitsu, senjitsu_event},
     {mark_kind::sekku, SEKKU_NAMES, SEKKU_NAMES, SEKKU_ROMAJI, SEKKU_COUNT, "sekku", 8, false, true, collect_sekku,
      sekku_event},
+    {mark_kind::kou, KOU_NAMES, KOU_NAMES, KOU_ROMAJI, KOU_COUNT, "kou", 9, false, false, collect_kou, kou_event},
 };
 
 namespace {
@@ -221,14 +237,15 @@ constexpr bool rows_in_their_places()
     for (int k = 0; k < MARK_KIND_COUNT; ++k) {
         const mark_kind_row &row = MARK_KINDS[k];
         if (static_cast<int>(row.kind) != k || row.collect == nullptr || row.field == nullptr ||
-            row.form_rank < 0 || row.form_rank >= MARK_KIND_COUNT || rank_taken[row.form_rank])
+            row.form_rank < 0 || row.form_rank >= MARK_KIND_COUNT || rank_taken[row.form_rank] ||
+            row.name_count > MOST_NAMES)
             return false;
         rank_taken[row.form_rank] = true;
     }
     return true;
 }
 static_assert(rows_in_their_places(), "a row for every kind at its index, and a column rank each");
-static_assert(static_cast<int>(mark_kind::sekku) + 1 == MARK_KIND_COUNT, "MARK_KIND_COUNT counts every kind");
+static_assert(static_cast<int>(mark_kind::kou) + 1 == MARK_KIND_COUNT, "MARK_KIND_COUNT counts every kind");
 
 // Needs nothing. Returns whether, in line order, the kinds every day has
 // come before all others: a line writes a day's names in one walk.
@@ -254,7 +271,8 @@ constexpr kind_order form_order_of_ranks()
 }
 constexpr kind_order FORM_ORDER_MADE = form_order_of_ranks();
 static_assert(FORM_ORDER_MADE.kinds[0] == mark_kind::kanshi && FORM_ORDER_MADE.kinds[4] == mark_kind::holiday &&
-                  FORM_ORDER_MADE.kinds[7] == mark_kind::senjitsu && FORM_ORDER_MADE.kinds[8] == mark_kind::sekku,
+                  FORM_ORDER_MADE.kinds[7] == mark_kind::senjitsu && FORM_ORDER_MADE.kinds[8] == mark_kind::sekku &&
+                  FORM_ORDER_MADE.kinds[9] == mark_kind::kou,
               "the columns of 1.2.0, then those of 1.3.0, then those of 1.6.0");
 
 } // namespace
@@ -286,12 +304,12 @@ void write_kind(name_set day_names, nanoka_mark marks[], int &count, unsigned ch
     if constexpr (row.every_day) {
         // One name a day, or none where the kind is not asked for.
         if (day_names != 0) {
-            const int index = __builtin_ctzll(day_names);
+            const int index = lowest_name(day_names);
             marks[count++] = {static_cast<int>(K), index, row.names[index]};
         }
     } else {
         for (; day_names != 0 && count < MAX_MARKS; day_names &= day_names - 1) {
-            const int index = __builtin_ctzll(day_names);
+            const int index = lowest_name(day_names);
             marks[count++] = {static_cast<int>(K), index, row.names[index]};
         }
     }
@@ -334,7 +352,7 @@ mark_list marks_in_order(const day_facts &facts, mark_kinds wanted, mark_kinds f
         list.kind_start[static_cast<int>(kind)] = static_cast<unsigned char>(list.count);
         // A step a mark, in the order of the names: a day has one or two of a kind.
         for (; day_names != 0 && list.count < MAX_MARKS; day_names &= day_names - 1)
-            list.items[list.count++] = {kind, static_cast<unsigned char>(__builtin_ctzll(day_names))};
+            list.items[list.count++] = {kind, static_cast<unsigned char>(lowest_name(day_names))};
     });
     list.kind_start[MARK_KIND_COUNT] = static_cast<unsigned char>(list.count);
     return list;

@@ -874,6 +874,7 @@ static const char *const KIND_DOCS[NANOKA_KIND_COUNT] = {
     "the national holiday or day off, or None",
     "the day's 選日, a tuple (empty for none)",
     "the days a wall calendar names: 人日 上巳 端午 七夕 重陽, 十五夜 十三夜, 伝統的七夕, a tuple (empty for none)",
+    "the 七十二候 that begins on the day (東風解凍 ...), or None",
 };
 
 static PyStructSequence_Field sky_fields[SKY_FIELDS + 1] = {

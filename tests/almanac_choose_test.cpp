@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "almanac_expect.h"
+#include "kou.h"
+#include "nanoka.h"
 #include "rekichu_series.h"
 
 namespace {
@@ -51,7 +53,9 @@ std::string with_rekichu(civil_date date, const std::string &plain)
     const unsigned senjitsu = (series::expected_senjitsu(jdn, sd) & known) |
                               (senjitsu_on(date.year, date.month, date.day) & ~known);
     // The names every day has after the old-calendar part, the 選日 after
-    // the other marks, and the days a wall calendar names last of all.
+    // the other marks, then the days a wall calendar names, and the 候 that
+    // begins on the day last of all (calendar/kou.h, which kou_de431 holds
+    // to DE431).
     std::string named;
     if (date.year >= lunar_years.first && date.year <= lunar_years.last)
         for (const std::string &name : expected_named_days(date, independent_old_date(date)))
@@ -62,7 +66,9 @@ std::string with_rekichu(civil_date date, const std::string &plain)
     const std::size_t after_old = marks.find(") ", marks.find("旧暦")) + 2;
     std::string line = marks.substr(0, after_old) + series::kanshi_name(kanshi) + " " + names::CHOKU[choku] + " " +
                        names::SHUKU[mansion] + " " + marks.substr(after_old);
-    for (const std::string &last : {names::senjitsu_text(senjitsu), named})
+    const int kou = kou_on(date.year, date.month, date.day);
+    const std::string kou_name = kou == NO_KOU ? "" : nanoka_name(NANOKA_KIND_KOU, kou);
+    for (const std::string &last : {names::senjitsu_text(senjitsu), named, kou_name})
         if (!last.empty())
             line += (line.back() == ' ' ? "" : " ") + last;
     return line;
@@ -223,6 +229,18 @@ TEST(FindTest, ALineShowsWhatFoundIt)
     };
     for (const shown_case &c : cases)
         EXPECT_EQ(split_lines(run(c.args).out), c.lines) << c.args[0] << " " << c.args[1];
+    // A 候 by its name or its romaji, shown with --kou.
+    EXPECT_EQ(split_lines(run({"--find=hangeshozu", "--kou", "2026-01-01"}).out),
+              std::vector<std::string>{"2026/07/02(木) - 旧暦05/18(仏滅) 半夏生 半夏生"});
+    EXPECT_EQ(split_lines(run({"--find=黄鶯睍睆", "--kou", "2026-01-01"}).out),
+              std::vector<std::string>{"2026/02/09(月) - 旧暦12/22(先負) 下弦 黄鶯睍睆"});
+    // In Shift_JIS the three characters code page 932 lacks are written 〓
+    // (0x81AC), and a word holding 〓 names nothing.
+    EXPECT_EQ(run({"--kou", "-n", "1", "2026-02-09"}, {"LANG=ja_JP.SJIS"}).out,
+              utf8_to_sjis("2026/02/09(月) - 旧暦12/22(先負) 下弦 黄鶯") + "\x81\xAC" + utf8_to_sjis("睆\n"));
+    EXPECT_EQ(run({"--find=" + utf8_to_sjis("黄鶯") + "\x81\xAC" + utf8_to_sjis("睆"), "2026-01-01"},
+                  {"LANG=ja_JP.SJIS"}).status,
+              2);
     // In Shift_JIS as in UTF-8.
     EXPECT_EQ(run({"--find=" + utf8_to_sjis("天赦日"), "2022-01-01"}, {"LANG=ja_JP.SJIS"}).out,
               utf8_to_sjis(run({"--find=天赦日", "2022-01-01"}).out));

@@ -41,6 +41,14 @@ WEEKDAYS = "月火水木金土日"  # by Python's weekday(), Monday first
 MOON_MARKS = {"●新月": "新月", "○満月": "満月", "上弦": "上弦", "下弦": "下弦"}
 
 
+
+# What code page 932 lacks, as the encoder writes it (cmake/cp932_table.pl):
+# 氐 by its reading, てい; 睍, 雊 and 鱖 of the 七十二候 as the geta mark 〓.
+def in_cp932(text):
+    for lacking, written in (("氐", "てい"), ("睍", "〓"), ("雊", "〓"), ("鱖", "〓")):
+        text = text.replace(lacking, written)
+    return text
+
 def check(ok, what):
     if not ok:
         failures.append(what)
@@ -131,8 +139,8 @@ for month, days in (("2023-03", 31), ("2026-05", 31), ("1873-01", 31), ("2026-09
         form_old = (int(row["old_month"]), int(row["old_day"]), row["leap"] == "1", row["rokuyo"])
         check(form_old == old, f"{date}: old date {form_old}, text {old}")
         form_marks = [name for k in in_line_order for name in row[k].split()]
-        if encoding == "cp932":  # the lines write 氐 by its reading there
-            form_marks = ["てい" if name == "氐" else name for name in form_marks]
+        if encoding == "cp932":  # the lines write what code page 932 lacks otherwise there
+            form_marks = [in_cp932(name) for name in form_marks]
         check(form_marks == marks, f"{date}: marks {form_marks}, text {marks}")
         # JSON: the same values, numbers as numbers, absent ones null.
         as_csv = {k: ("" if v is None else " ".join(v) if k in SEVERAL else str(v)) for k, v in obj.items()}
@@ -158,9 +166,8 @@ for args in (("-m", "2026-05"), ("-n", "3", "1872-12-30")):
 # A CSV asked for in Shift_JIS by name: the bytes of the UTF-8 one in code
 # page 932, for a Japanese Excel; the JSON form stays UTF-8 whatever is asked.
 utf8_csv = run("--format=csv", "-m", "2026-05")
-# 氐, which code page 932 has not, is written by its reading, てい.
 check(run("--format=csv", "--encoding=shift_jis", "-m", "2026-05") ==
-      utf8_csv.decode("utf-8").replace("氐", "てい").encode("cp932"),
+      in_cp932(utf8_csv.decode("utf-8")).encode("cp932"),
       "the Shift_JIS CSV is not the UTF-8 one in code page 932")
 check(run("--format=csv", "--encoding=utf-8", "-m", "2026-05") == utf8_csv, "--encoding=utf-8 changes the CSV")
 check(run("--format=json", "--encoding=shift_jis", "-m", "2026-05") == run("--format=json", "-m", "2026-05"),

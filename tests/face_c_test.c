@@ -144,7 +144,7 @@ static void check_records(void)
 static void check_kinds(void)
 {
     const char *const columns[] = {"kanshi", "moon", "term", "zassetsu", "holiday", "choku", "shuku", "senjitsu",
-                                   "sekku"};
+                                   "sekku", "kou"};
     int c;
     CHECK(sizeof columns / sizeof columns[0] == NANOKA_KIND_COUNT);
     CHECK(nanoka_kind_count() == NANOKA_KIND_COUNT);

@@ -2,8 +2,9 @@
 # Runs the table generator and checks its work:
 #
 #   tests/regenerate_check.sh GENERATOR SOURCE_DIR full [EVENTS]
-#       the whole table and the almanac's terms, phases and 雑節 longitudes, byte for
-#       byte calendar/lunar_table_extended.cpp and calendar/almanac_table.cpp;
+#       the whole table, the almanac's terms, phases and 雑節 longitudes and the
+#       days of the 七十二候, byte for byte calendar/lunar_table_extended.cpp,
+#       calendar/almanac_table.cpp and calendar/kou_table.cpp;
 #       the uncertain dates it prints are exactly those doc/generator.md lists;
 #       with EVENTS, the list of events is written there too (--events-file)
 #   tests/regenerate_check.sh GENERATOR SOURCE_DIR given
@@ -44,8 +45,9 @@ check_counts() {
 case $3 in
 full)
   events_file=${4:-$work/events.txt}
-  "$generator" --almanac "$work/almanac.cpp" --events-file "$events_file" "$work/table.cpp" >"$work/uncertain.txt"
-  for file in table.cpp:lunar_table_extended.cpp almanac.cpp:almanac_table.cpp; do
+  "$generator" --almanac "$work/almanac.cpp" --kou "$work/kou.cpp" --events-file "$events_file" "$work/table.cpp" \
+    >"$work/uncertain.txt"
+  for file in table.cpp:lunar_table_extended.cpp almanac.cpp:almanac_table.cpp kou.cpp:kou_table.cpp; do
     cmp "$work/${file%%:*}" "$source/calendar/${file#*:}" || {
       diff "$work/${file%%:*}" "$source/calendar/${file#*:}" | head -20 >&2
       exit 1
@@ -116,13 +118,14 @@ refusal)
   ;;
 options)
   "$generator" --help >"$work/usage.txt" || fail "--help exited $?"
-  for flag in --years --events --events-file --flat-error --almanac --given-format --help; do
+  for flag in --years --events --events-file --flat-error --almanac --kou --given-format --help; do
     grep -q -- "$flag" "$work/usage.txt" || fail "the usage does not list $flag"
   done
   refused=("--years 20x0 2001 t.cpp" "--years 2001 2000 t.cpp" "--years 1800 1801 t.cpp" "--years 2000"
     "--years 1861 1873 t.cpp" "--years 2100 2148 t.cpp" "--years 2148 2148 --events"
     "--flat-error 0 t.cpp" "--flat-error 5s t.cpp" "--bogus t.cpp" "a.cpp b.cpp" "" "--events t.cpp"
-    "--events --events-file e.txt" "--events-file t.cpp" "--events-file e.txt --events-file f.txt t.cpp")
+    "--events --events-file e.txt" "--events-file t.cpp" "--events-file e.txt --events-file f.txt t.cpp"
+    "--events --kou k.cpp" "--kou t.cpp")
   for args in "${refused[@]}"; do
     status=0
     # shellcheck disable=SC2086

@@ -25,6 +25,7 @@ TYPES = {
     "shuku": (str,),
     "senjitsu": (tuple,),
     "sekku": (tuple,),
+    "kou": (str, type(None)),
 }
 
 
@@ -129,6 +130,9 @@ def test_the_record_is_an_immutable_named_tuple():
         ((2026, 8, 19), "sekku", ("伝統的七夕",)),  # 国立天文台: 伝統的七夕 2026-08-19
         ((2025, 11, 2), "sekku", ("十三夜",)),  # 2025's 十三夜, doc/almanac.md
         ((2026, 1, 1), "sekku", ()),
+        ((2026, 7, 2), "kou", "半夏生"),  # 暦要項 令和8年: 半夏生 7月2日 (100°)
+        ((2014, 9, 13), "kou", "鶺鴒鳴"),  # こよみのページ 七十二候と日付(2014)
+        ((2014, 9, 12), "kou", None),
     ],
 )
 def test_published_facts(day, field, value):
