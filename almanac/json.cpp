@@ -122,7 +122,7 @@ void print_json_row(const nanoka_day &r, json_layout layout, const sky_request &
     for (int c = 0; c < table.count; ++c) {
         const int kind = table.by_column[c];
         const command_kind &k = table.kinds[kind];
-        object.add(k.json_key);
+        object.add(k.json_key, k.json_key_length);
         if (k.several)
             object.add('[');
         const nanoka::marks_view marks = nanoka::marks_of(r, kind);

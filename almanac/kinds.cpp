@@ -56,6 +56,7 @@ const kind_table &kinds()
         key.add(kind.field);
         key.put("\":");
         std::memcpy(kind.json_key, key.finish(), key.length() + 1);
+        kind.json_key_length = key.length();
         kind.category = category_of(k);
         table.by_column[k] = nanoka_kind_at_column(k);
     }

@@ -28,6 +28,7 @@ struct command_kind {
     bool several;                // several a day: one CSV field, a space between two; a JSON array
     const char *field;           // its CSV column, the library's field
     char json_key[JSON_KEY_SIZE]; // ,"field": as a JSON object writes it
+    std::size_t json_key_length;  // its bytes, so that a row copies it without measuring it
     const char *category;        // its iCalendar category; null: its marks make no event
 };
 

@@ -35,25 +35,36 @@ civil dentoteki_tanabata_of(int y)
 
 unsigned sekku_on(int y, int m, int d, const old_date &old)
 {
-    unsigned set = NO_SEKKU;
     // Before 1873 the 節句 fell on the old calendar's dates; after 2100 the
-    // almanac has no terms or months.
-    if (y < ALMANAC_YEARS.first || y > ALMANAC_YEARS.last)
-        return set;
+    // almanac has no terms or months: the old calendar's years are the
+    // almanac's, and a day outside them has no old month.
+    if (old.month == 0 || y < ALMANAC_YEARS.first || y > ALMANAC_YEARS.last)
+        return NO_SEKKU;
+    unsigned set = NO_SEKKU;
     if (m % 2 == 1 && m <= LAST_GOSEKKU_MONTH && d == GOSEKKU_DAYS[(m - 1) / 2])
         set |= 1u << ((m - 1) / 2);
     // The old calendar's festivals fall in its ordinary months alone, never
     // again in a leap month of the same number; 2014's 閏9月 13日
-    // (2014-11-05, 「後の十三夜」) is not 十三夜.
-    if (old.month != 0 && !old.leap) {
-        if (old.month == OLD_EIGHTH_MONTH && old.day == JUGOYA_DAY)
+    // (2014-11-05, 「後の十三夜」) is not 十三夜. 伝統的七夕 is the 7th day of
+    // an old month that begins on a new moon (the table's months begin on
+    // theirs), from late July to the end of August (処暑 falls from 08-22
+    // to 08-24): only such a day is looked at.
+    constexpr int SEVENTH_DAY = DAYS_AFTER_NEW_MOON + 1;
+    switch (old.day) {
+    case JUGOYA_DAY:
+        if (old.month == OLD_EIGHTH_MONTH && !old.leap)
             set |= 1u << JUGOYA;
-        else if (old.month == OLD_NINTH_MONTH && old.day == JUSANYA_DAY)
+        break;
+    case JUSANYA_DAY:
+        if (old.month == OLD_NINTH_MONTH && !old.leap)
             set |= 1u << JUSANYA;
+        break;
+    case SEVENTH_DAY:
+        if ((m == JULY || m == AUGUST) && dentoteki_tanabata_of(y) == civil{y, m, d})
+            set |= 1u << DENTOTEKI_TANABATA;
+        break;
+    default:
+        break;
     }
-    // 処暑 falls from 08-22 to 08-24, so its day and its seventh lie from
-    // late July to the end of August.
-    if ((m == JULY || m == AUGUST) && dentoteki_tanabata_of(y) == civil{y, m, d})
-        set |= 1u << DENTOTEKI_TANABATA;
     return set;
 }

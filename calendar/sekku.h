@@ -26,8 +26,9 @@ constexpr unsigned NO_SEKKU = 0;
 
 // Needs a real date and its old-calendar date (month 0 outside the table).
 // Returns its named days as a set of bits (1 << sekku_kind); NO_SEKKU on
-// the other days and outside ALMANAC_YEARS, where the 節句 were kept on the
-// old calendar's dates (before 1873) or the almanac has no table.
+// the other days and outside ALMANAC_YEARS and the table's years, where
+// the 節句 were kept on the old calendar's dates (before 1873) or the
+// almanac has no table.
 unsigned sekku_on(int y, int m, int d, const old_date &old);
 
 // Needs a year of ALMANAC_YEARS. Returns the date of its 伝統的七夕.

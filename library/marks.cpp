@@ -88,8 +88,11 @@ name_set collect_sekku(const day_facts &f, name_set)
     return sekku_on(f.date.year, f.date.month, f.date.day, f.old);
 }
 
+// A term's day begins its 初候; the other days are looked up.
 name_set collect_kou(const day_facts &f, name_set)
 {
+    if (f.almanac.term != NO_TERM)
+        return one(f.almanac.term * KOU_PER_TERM);
     return one(kou_on(f.date.year, f.date.month, f.date.day));
 }
 
@@ -293,6 +296,19 @@ void names_by_rules(const day_facts &facts, mark_kinds wanted, mark_kinds found,
      ...);
 }
 
+// Needs a kind's number and a set of its names with one in it. Returns
+// the index of its first: for a kind of 64 names at most, from the set's
+// low half alone.
+template <std::size_t K>
+int first_name(name_set names)
+{
+    constexpr int LOW_BITS = 64;
+    if constexpr (MARK_KINDS[K].name_count <= LOW_BITS)
+        return __builtin_ctzll(static_cast<std::uint64_t>(names));
+    else
+        return lowest_name(names);
+}
+
 // Needs a kind's number, its names on the day, the record's marks and
 // their count so far. Writes the kind's marks there.
 template <std::size_t K>
@@ -304,12 +320,20 @@ void write_kind(name_set day_names, nanoka_mark marks[], int &count, unsigned ch
     if constexpr (row.every_day) {
         // One name a day, or none where the kind is not asked for.
         if (day_names != 0) {
-            const int index = lowest_name(day_names);
+            const int index = first_name<K>(day_names);
+            marks[count++] = {static_cast<int>(K), index, row.names[index]};
+        }
+    } else if constexpr (!row.several) {
+        // One name at most.
+        if (day_names != 0 && count < MAX_MARKS) {
+            const int index = first_name<K>(day_names);
             marks[count++] = {static_cast<int>(K), index, row.names[index]};
         }
     } else {
-        for (; day_names != 0 && count < MAX_MARKS; day_names &= day_names - 1) {
-            const int index = lowest_name(day_names);
+        // Several of a kind of 64 names at most: its set's low half alone.
+        static_assert(row.name_count <= 64, "a kind a day has several of holds 64 names at most");
+        for (auto bits = static_cast<std::uint64_t>(day_names); bits != 0 && count < MAX_MARKS; bits &= bits - 1) {
+            const int index = __builtin_ctzll(bits);
             marks[count++] = {static_cast<int>(K), index, row.names[index]};
         }
     }

@@ -108,7 +108,7 @@ constexpr int lowest_name(name_set names)
 // alone.
 constexpr name_set NAMES_READING_OLD[MARK_KIND_COUNT] = {
     0, 0, 0, ALL_NAMES, 0, 0, 0, name_set{1} << FUJOJUBI, // the moon; 不成就日 of the 選日
-    (name_set{1} << JUGOYA) | (name_set{1} << JUSANYA),   // 十五夜 and 十三夜
+    ALL_NAMES,                                            // the named days, within the old calendar's years
     0,
 };
 constexpr name_set NAMES_READING_ALMANAC[MARK_KIND_COUNT] = {

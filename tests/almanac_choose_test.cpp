@@ -229,6 +229,13 @@ TEST(FindTest, ALineShowsWhatFoundIt)
     };
     for (const shown_case &c : cases)
         EXPECT_EQ(split_lines(run(c.args).out), c.lines) << c.args[0] << " " << c.args[1];
+    // The named days by name or romaji, 伝統的七夕 on a day the search looks
+    // at alone.
+    EXPECT_EQ(split_lines(run({"--find=伝統的七夕", "-y", "2025"}).out),
+              std::vector<std::string>{"2025/08/29(金) - 旧暦07/07(先勝) 伝統的七夕"});
+    EXPECT_EQ(split_lines(run({"--find=jugoya,jusanya", "-y", "2014"}).out),
+              (std::vector<std::string>{"2014/09/08(月) - 旧暦08/15(仏滅) 白露 十五夜",
+                                        "2014/10/06(月) - 旧暦09/13(先負) 十三夜"}));
     // A 候 by its name or its romaji, shown with --kou.
     EXPECT_EQ(split_lines(run({"--find=hangeshozu", "--kou", "2026-01-01"}).out),
               std::vector<std::string>{"2026/07/02(木) - 旧暦05/18(仏滅) 半夏生 半夏生"});
