@@ -124,3 +124,6 @@ install(CODE "
 # made, the Python module) and no tests.
 add_custom_target(nanoka_installed)
 add_dependencies(nanoka_installed nanoka ${exported})
+if(TARGET nanoka_python)
+  add_dependencies(nanoka_installed nanoka_python)
+endif()

@@ -81,6 +81,9 @@ if(UNIX AND NOT APPLE)
   target_link_options(nanoka PRIVATE LINKER:-z,relro)
 endif()
 
+# For the checks (tests/build_options.sh): whether cpack makes
+# python3-nanoka, which a configure without it says again.
+set(NANOKA_PYTHON_PACKAGED OFF CACHE INTERNAL "Whether cpack makes python3-nanoka")
 find_program(NANOKA_GZIP gzip)
 if(NOT WIN32 AND NANOKA_GZIP)
   set(debian_dir ${PROJECT_BINARY_DIR}/debian)
@@ -142,10 +145,13 @@ if(NOT WIN32 AND NANOKA_GZIP)
 
   # The library's packages (library_install.cmake) each have the same
   # copyright file and changelog under their own names; libnanoka1 has
-  # its symbols, for the dependencies of what is built against it
-  # (libnanoka1.symbols: each name with the version that first had it,
-  # checked against the library by deb_check.sh), and asks dpkg to run
-  # ldconfig.
+  # its shlibs and symbols, for the dependencies of what is built against
+  # it (a program built against libnanoka-dev of one version runs with
+  # libnanoka1 of that version or later; libnanoka1.symbols says it by
+  # each name, with the version that first had it, checked against the
+  # library by deb_check.sh), and asks dpkg to run ldconfig. (CPack's own
+  # shlibs, CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS, would look for a SONAME
+  # in every package, and warn of python3-nanoka's module, which has none.)
   if(NANOKA_LIBRARY_INSTALLED)
     foreach(package_component libnanoka1:library_debian libnanoka-dev:development_debian)
       string(REPLACE ":" ";" package_component ${package_component})
@@ -157,6 +163,40 @@ if(NOT WIN32 AND NANOKA_GZIP)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/libnanoka1.symbols)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/libnanoka1.symbols ${debian_dir}/libnanoka1/symbols COPYONLY)
     file(WRITE ${debian_dir}/libnanoka1/triggers "activate-noawait ldconfig\n")
+    set(libnanoka1_shlibs "")
+    if(TARGET nanoka_shared)
+      get_target_property(soversion nanoka_shared SOVERSION)
+      set(libnanoka1_shlibs ${debian_dir}/libnanoka1/shlibs)
+      file(WRITE ${libnanoka1_shlibs} "libnanoka ${soversion} libnanoka1 (>= ${PROJECT_VERSION})\n")
+    endif()
+  endif()
+  # python3-nanoka, where the module is built for Debian's python3
+  # (python/CMakeLists.txt): its documents, and the scripts that compile
+  # its Python files when it is installed and remove what they compiled
+  # before it is removed, as dh_python3 writes them for every Debian
+  # package of Python modules (py3compile and py3clean are python3's).
+  if(NANOKA_LIBRARY_INSTALLED AND TARGET nanoka_python AND NANOKA_PYTHON_DEBIAN_MODULE_DIR)
+    set(NANOKA_PYTHON_PACKAGED ON CACHE INTERNAL "Whether cpack makes python3-nanoka")
+    install(FILES ${debian_dir}/copyright ${debian_dir}/gz/changelog.gz
+      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/python3-nanoka COMPONENT python_debian EXCLUDE_FROM_ALL)
+    file(WRITE ${debian_dir}/python3-nanoka/postinst "#!/bin/sh
+set -e
+if command -v py3compile >/dev/null 2>&1; then
+	py3compile -p python3-nanoka
+fi
+")
+    file(WRITE ${debian_dir}/python3-nanoka/prerm "#!/bin/sh
+set -e
+if command -v py3clean >/dev/null 2>&1; then
+	py3clean -p python3-nanoka
+else
+	dpkg -L python3-nanoka | sed -En -e '/^(.*)\\/(.+)\\.py$/s,,rm \"\\1/__pycache__/\\2\".*,e'
+	find /usr/lib/python3/dist-packages/ -type d -name __pycache__ -empty -print0 | xargs --null --no-run-if-empty rmdir
+fi
+")
+  elseif(NANOKA_LIBRARY_INSTALLED)
+    message(STATUS "No python3-nanoka package: the Python module is not built for Debian's python3 "
+      "(python3-dev, python/CMakeLists.txt)")
   endif()
 elseif(NOT WIN32)
   message(WARNING "gzip not found: no Debian package can be made")
@@ -308,12 +348,8 @@ else()
   set(CPACK_DEBIAN_LIBNANOKA_DEV_PACKAGE_NAME libnanoka-dev)
   set(CPACK_DEBIAN_LIBNANOKA_PACKAGE_SECTION libs)
   set(CPACK_DEBIAN_LIBNANOKA_DEV_PACKAGE_SECTION libdevel)
-  # A program built against libnanoka-dev of one version runs with
-  # libnanoka1 of that version or later (the shlibs file; the symbols file
-  # says it by each name).
-  set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-  set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
   set(CPACK_DEBIAN_LIBNANOKA_PACKAGE_CONTROL_EXTRA ${debian_dir}/libnanoka1/symbols ${debian_dir}/libnanoka1/triggers)
+  list(APPEND CPACK_DEBIAN_LIBNANOKA_PACKAGE_CONTROL_EXTRA ${libnanoka1_shlibs})
   set(CPACK_DEBIAN_LIBNANOKA_PACKAGE_CONTROL_STRICT_PERMISSION ON)
   set(CPACK_DEBIAN_LIBNANOKA_DEV_PACKAGE_DEPENDS "libnanoka1 (= ${PROJECT_VERSION})")
   # What CPack cannot say, package_metadata.pl writes after packing: both
@@ -345,6 +381,39 @@ the library with: the headers nanoka.h and nanoka.hpp, the static library libnan
 pkg-config and the CMake package (find_package(nanoka) gives the target nanoka::nanoka)."
     ${NANOKA_DEBIAN_DESCRIPTION_WIDTH} text)
   set(CPACK_DEBIAN_LIBNANOKA_DEV_DESCRIPTION "Japanese calendar library: development files\n${text}")
+
+  # python3-nanoka: import nanoka for Debian's python3, the library linked
+  # in (libnanoka.a): it needs no libnanoka1, and dpkg-shlibdeps finds the
+  # C library alone. Its extension is built for one Python, X.Y, whose
+  # name is in its file name (_nanoka.cpython-XY-<triplet>.so), and no
+  # other python3 loads it: it depends on python3 of that version, as
+  # Debian's Python policy has it (what dh_python3 writes as
+  # ${python3:Depends}).
+  if(NANOKA_PYTHON_PACKAGED)
+    list(APPEND CPACK_COMPONENTS_ALL python_debian_module python_debian)
+    set(CPACK_COMPONENT_PYTHON_DEBIAN_MODULE_GROUP python3_nanoka)
+    set(CPACK_COMPONENT_PYTHON_DEBIAN_GROUP python3_nanoka)
+    set(CPACK_DEBIAN_PYTHON3_NANOKA_PACKAGE_NAME python3-nanoka)
+    set(CPACK_DEBIAN_PYTHON3_NANOKA_PACKAGE_SECTION python)
+    string(REPLACE "." ";" python_version "${NANOKA_PYTHON_VERSION}")
+    list(GET python_version 0 python_major)
+    list(GET python_version 1 python_minor)
+    math(EXPR python_next_minor "${python_minor} + 1")
+    set(CPACK_DEBIAN_PYTHON3_NANOKA_PACKAGE_DEPENDS
+      "python3 (<< ${python_major}.${python_next_minor}), python3 (>= ${NANOKA_PYTHON_VERSION}~)")
+    set(CPACK_DEBIAN_PYTHON3_NANOKA_PACKAGE_CONTROL_EXTRA
+      ${debian_dir}/python3-nanoka/postinst ${debian_dir}/python3-nanoka/prerm)
+    set(CPACK_DEBIAN_PYTHON3_NANOKA_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+    nanoka_debian_paragraphs("${library_text}\n\nThis package holds the module for Python \
+${NANOKA_PYTHON_VERSION}, import nanoka: nanoka.day(datetime.date) gives a day's record, its \
+attributes named as the columns of the command's CSV, in Python's types; nanoka.days() and \
+nanoka.find() the days of a span, in order, which go straight into a pandas DataFrame; \
+nanoka.parse_date(), nanoka.place() and nanoka.sky() read dates and places and give the times \
+of the Sun and the Moon as aware datetimes in Japan Standard Time. Type hints (PEP 561) and \
+docstrings for help(). The library is linked into the module, which needs no libnanoka1."
+      ${NANOKA_DEBIAN_DESCRIPTION_WIDTH} text)
+    set(CPACK_DEBIAN_PYTHON3_NANOKA_DESCRIPTION "Japanese calendar library: Python 3 module\n${text}")
+  endif()
 endif()
 # cpack builds what the package holds, and only that: the program and,
 # for the Debian package, its gzipped documents (cpack_generator.cmake runs

@@ -85,11 +85,19 @@ typedef enum nanoka_status {
     /* Reading the words of a search (nanoka_filter_add). */
     NANOKA_UNKNOWN_WORD = 40,    /* a word that names nothing */
     NANOKA_TOO_MANY_GROUPS = 41, /* more groups than NANOKA_MAX_GROUPS */
-    NANOKA_TOO_MANY_WORDS = 42   /* the groups name more than NANOKA_MAX_TESTS things */
+    NANOKA_TOO_MANY_WORDS = 42,  /* the groups name more than NANOKA_MAX_TESTS things */
+
+    /* Not a status: it makes every int a value of the type, in C++ too, so
+     * that a status of a later library is one here. */
+    NANOKA_STATUS_RANGE_ = 0x7FFFFFFF
 } nanoka_status;
 
 /* The languages of the messages. */
-typedef enum nanoka_language { NANOKA_ENGLISH = 0, NANOKA_JAPANESE = 1 } nanoka_language;
+typedef enum nanoka_language {
+    NANOKA_ENGLISH = 0,
+    NANOKA_JAPANESE = 1,
+    NANOKA_LANGUAGE_RANGE_ = 0x7FFFFFFF /* not a language: every int a value of the type */
+} nanoka_language;
 
 /* Needs a status. Returns its name, "NANOKA_NO_SUCH_DAY", and what it
  * says in general, "no such day" or 「その日はありません」 (UTF-8); for a

@@ -9,6 +9,9 @@
 #   build_encoding     Shift_JIS or UTF-8; "UTF-8 or Shift_JIS" for the
 #                      almanac edition, which writes what the locale says
 #   build_almanac      true for the almanac edition, else false
+#   build_python_package  true where cpack makes python3-nanoka (the
+#                      almanac edition with the module built for Debian's
+#                      python3), else false
 #
 #   . tests/build_options.sh BUILD_DIR
 
@@ -31,6 +34,10 @@ elif cache_option_on "$1" NANOKA_EXTENDED_TABLE; then
   build_package=nanoka-extended
 else
   build_package=nanoka
+fi
+build_python_package=false
+if cache_option_on "$1" NANOKA_PYTHON_PACKAGED; then
+  build_python_package=true
 fi
 if [ "$build_package" = nanoka ]; then
   build_first_year=1990

@@ -8,8 +8,9 @@
 # build's; the gzipped manual pages and changelog, the documents the pages
 # name (the almanac edition's doc/almanac.md), the copyright file, and
 # lintian, which must report no error and no warning. The almanac
-# edition's build makes the library's packages too, which
-# library_deb_check.sh checks.
+# edition's build makes the library's packages too (python3-nanoka where
+# the module is built for Debian's python3), which library_deb_check.sh
+# checks.
 #
 #   tests/deb_check.sh BUILD_DIR SOURCE_DIR
 #
@@ -34,6 +35,7 @@ cpack --config "$build/CPackConfig.cmake" -G DEB >/dev/null
 # almanac edition.
 made=$(cd "$build" && LC_ALL=C ls -- *.deb | sed 's/_.*//' | tr '\n' ' ')
 if $build_almanac; then packages="libnanoka-dev libnanoka1 $package "; else packages="$package "; fi
+if $build_python_package; then packages+="python3-nanoka "; fi
 [ "$made" = "$packages" ] || fail "cpack made the packages $made, not $packages"
 
 work=$(mktemp -d)

@@ -11,11 +11,19 @@
 # source's, the .so link, the archive without the compiler's
 # identification, nanoka.pc for /usr, the CMake package; a C program built
 # by the packaged nanoka.pc and run with the packaged library; and lintian,
-# which must report nothing at all, not even an info tag.
+# which must report nothing at all, not even an info tag. Where the build
+# made python3-nanoka (the module built for Debian's python3), that too:
+# its fields, Depends on python3 of the version the extension's file name
+# gives and on the C library alone, its exact files (the package files as
+# the source's, the extension read-only, stripped, fortified, bound at
+# load, exporting PyInit__nanoka alone and loading no libnanoka), the
+# scripts that compile and clean its Python files, the module imported
+# from the unpacked package, and lintian as above.
 #
 #   tests/library_deb_check.sh BUILD_DIR SOURCE_DIR
 #
-# Needs dpkg-dev, lintian, binutils, pkg-config and a C compiler (cc).
+# Needs dpkg-dev, lintian, binutils, pkg-config and a C compiler (cc), and
+# for python3-nanoka Debian's /usr/bin/python3.
 set -euo pipefail
 build=$1
 source=$2
@@ -189,6 +197,99 @@ ldd_library=$(LD_LIBRARY_PATH=$root/$libdir ldd "$work/program" | grep -F libnan
 [ "$(LD_LIBRARY_PATH=$root/$libdir "$work/program")" = "$library_version 11/14 冬至" ] ||
   fail "the program built by nanoka.pc prints '$(LD_LIBRARY_PATH=$root/$libdir "$work/program")'"
 
-report=$(lintian --display-info --pedantic "$runtime" "$development" 2>/dev/null) || fail "lintian failed:"$'\n'"$report"
+packages=("$runtime" "$development")
+if $build_python_package; then
+  python=$build/python3-nanoka_${version}_$architecture.deb
+  [ -f "$python" ] || fail "cpack made no ${python##*/}"
+  packages+=("$python")
+  # The interpreter the package is for is Debian's python3: its version
+  # is in the extension's name, and no other python3 loads it.
+  interpreter=/usr/bin/python3
+  [ -x "$interpreter" ] || fail "no $interpreter, the python3 that python3-nanoka is for"
+  extension_suffix=$("$interpreter" -c 'import sysconfig; print(sysconfig.get_config_var("EXT_SUFFIX"))')
+  [[ "$extension_suffix" =~ ^\.cpython-3([0-9]+)-$triplet\.so$ ]] ||
+    fail "$interpreter's extensions end in '$extension_suffix', not .cpython-3Y-$triplet.so"
+  minor=${BASH_REMATCH[1]}
+  field_is "$python" Package python3-nanoka
+  field_is "$python" Version "$version"
+  field_is "$python" Architecture "$architecture"
+  field_is "$python" Section python
+  field_is "$python" Priority optional
+  # Not Multi-Arch (dpkg says "no"): one python3 at a time loads it.
+  field_is "$python" Multi-Arch no
+  # python3 of that version, as Debian's Python policy asks of an extension
+  # built for one version (what dh_python3 writes), and the C library as
+  # dpkg-shlibdeps finds it: the module links the library's archive.
+  depends=$(dpkg-deb -f "$python" Depends)
+  [[ "$depends" =~ ^python3\ \(\<\<\ 3\.$((minor + 1))\),\ python3\ \(\>=\ 3\.$minor~\),\ libc6\ \(\>=\ [0-9.]+\)$ ]] ||
+    fail "python3-nanoka's Depends is '$depends', not python3 (<< 3.$((minor + 1))), python3 (>= 3.$minor~), libc6 (>= ...)"
+  described "$python" "Japanese calendar library: Python 3 module"
+  text=$(dpkg-deb -f "$python" Description | tail -n +2 | tr '\n' ' ' | tr -s ' ')
+  for phrase in "the Japanese old lunisolar calendar (kyureki, 1873 to 2100)" "the module for Python 3.$minor, import nanoka" \
+    "which needs no libnanoka1"; do
+    [[ "$text" == *"$phrase"* ]] || fail "python3-nanoka: the description does not say '$phrase'"
+  done
+  package_dir=usr/lib/python3/dist-packages/nanoka
+  holds_exactly "$python" "./$package_dir/__init__.py
+./$package_dir/__init__.pyi
+./$package_dir/_nanoka$extension_suffix
+./$package_dir/py.typed
+./usr/share/doc/python3-nanoka/changelog.gz
+./usr/share/doc/python3-nanoka/copyright"
+
+  python_root=$work/python_root
+  dpkg-deb -x "$python" "$python_root"
+  for file in __init__.py __init__.pyi py.typed; do
+    cmp -s "$python_root/$package_dir/$file" "$source/python/nanoka/$file" || fail "$package_dir/$file is not the source's"
+  done
+  # The same documents as the library's packages.
+  for file in changelog.gz copyright; do
+    cmp -s "$python_root/usr/share/doc/python3-nanoka/$file" "$root/usr/share/doc/libnanoka1/$file" ||
+      fail "python3-nanoka's $file is not libnanoka1's"
+  done
+  extension=$python_root/$package_dir/_nanoka$extension_suffix
+  [ "$(stat -c %a "$extension")" = 644 ] || fail "the extension has mode $(stat -c %a "$extension"), not 644"
+  sections=$(readelf -SW "$extension")
+  ! grep -q '\.symtab' <<<"$sections" || fail "the packaged extension is not stripped"
+  ! grep -q '\.comment' <<<"$sections" || fail "the packaged extension keeps the compiler's identification (.comment)"
+  readelf -d "$extension" | grep -q 'BIND_NOW\|FLAGS.*NOW' || fail "the packaged extension is not linked with -z now"
+  readelf -lW "$extension" | grep -q GNU_RELRO || fail "the packaged extension is not linked with -z relro"
+  needed=$(readelf -d "$extension" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | tr '\n' ' ')
+  [ "$needed" = "libc.so.6 " ] || fail "the packaged extension loads $needed, not the C library alone"
+  [ "$(nm -D --defined-only "$extension" | awk '{ print $NF }')" = PyInit__nanoka ] ||
+    fail "the packaged extension exports more than PyInit__nanoka: $(nm -D --defined-only "$extension" | awk '{ print $NF }' | tr '\n' ' ')"
+  nm -D --undefined-only "$extension" | grep -q ' __snprintf_chk@' || fail "the packaged extension's snprintf is not fortified"
+
+  # Installed, python3 compiles the package's Python files and, before it
+  # is removed, removes what it compiled, with python3's own tools.
+  python_control=$work/python_control
+  dpkg-deb -e "$python" "$python_control"
+  [ "$(ls "$python_control" | tr '\n' ' ')" = "control md5sums postinst prerm " ] ||
+    fail "python3-nanoka's control files are $(ls "$python_control" | tr '\n' ' '), not control md5sums postinst prerm"
+  for script in postinst prerm; do
+    [ "$(stat -c %a "$python_control/$script")" = 755 ] || fail "python3-nanoka's $script is not 0755"
+    sh -n "$python_control/$script" || fail "python3-nanoka's $script is not a shell script"
+  done
+  grep -qx $'\tpy3compile -p python3-nanoka' "$python_control/postinst" || fail "python3-nanoka's postinst runs no py3compile -p python3-nanoka"
+  grep -qx $'\tpy3clean -p python3-nanoka' "$python_control/prerm" || fail "python3-nanoka's prerm runs no py3clean -p python3-nanoka"
+
+  # The unpacked module imports in Debian's python3 and gives the day the
+  # C program above prints: 2026-12-22, 旧暦11/14, 赤口, the winter solstice
+  # (国立天文台 暦要項 2026).
+  day=$(cd "$work" && "$interpreter" -B -c '
+import datetime, os, sys
+sys.path.insert(0, sys.argv[1])
+import nanoka
+assert os.path.dirname(nanoka.__file__) == os.path.join(sys.argv[1], "nanoka"), nanoka.__file__
+d = nanoka.day(datetime.date(2026, 12, 22))
+print(d.old_month, d.old_day, d.leap, d.rokuyo, d.term)' "$python_root/usr/lib/python3/dist-packages") ||
+    fail "the unpacked python3-nanoka does not import in $interpreter"
+  [ "$day" = "11 14 False 赤口 冬至" ] || fail "the unpacked python3-nanoka gives 2026-12-22 as '$day'"
+fi
+
+report=$(lintian --display-info --pedantic "${packages[@]}" 2>/dev/null) || fail "lintian failed:"$'\n'"$report"
 [ -z "$report" ] || fail "lintian reports on the library's packages:"$'\n'"$report"
 echo "library_deb_check: libnanoka1 and libnanoka-dev $version hold the library $library_version and what a program is built against it with; lintian reports nothing"
+if $build_python_package; then
+  echo "library_deb_check: python3-nanoka $version holds import nanoka for Python 3.$minor; lintian reports nothing"
+fi

@@ -2,7 +2,7 @@
 # Builds one source twice, in two build directories, packs each with cpack
 # and checks that the two give the same packages, each the same bytes (the
 # almanac edition's build makes the library's packages beside the
-# command's). The second build
+# command's, python3-nanoka among them). The second build
 # comes later, under another umask and time zone and, where user namespaces
 # allow it, is packed as another user: none of these may show in the package.
 #

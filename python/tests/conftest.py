@@ -75,6 +75,19 @@ def csv_text(value):
     return str(value)
 
 
+@pytest.fixture(scope="session", autouse=True)
+def module_under_test():
+    """Where NANOKA_MODULE_FILE names the module the tests are for (the
+    installed python3-nanoka's, tests/python_installed_check.sh), the
+    nanoka they import is that one and no other copy."""
+    expected = os.environ.get("NANOKA_MODULE_FILE")
+    if expected:
+        import nanoka
+
+        assert nanoka.__file__ == expected, nanoka.__file__
+        assert os.path.dirname(nanoka._nanoka.__file__) == os.path.dirname(expected), nanoka._nanoka.__file__
+
+
 @pytest.fixture(scope="session")
 def span_csv():
     """The command's CSV of every day of 1873-2100: the header and the rows."""
