@@ -130,14 +130,17 @@ void print_csv_header(const sky_request &sky)
     header_writer names{header};
     write_day_fields(nanoka::day{}, names);
     const kind_table &table = kinds();
+    // 1.6.0's fields that are no kind's after 1.5.0's kinds, then the
+    // later kinds, then the holiday's status.
+    header_writer after{header, false};
     for (int c = 0; c < table.count; ++c) {
+        if (c == NANOKA_KIND_COLUMNS_1_5) {
+            write_workday_fields(nanoka::day{}, after);
+            write_time_fields(nanoka::day{}, after);
+        }
         header.add(',');
         header.add(table.kinds[table.by_column[c]].field);
     }
-    // The working days' columns and the holiday's status after the kinds'.
-    header_writer after{header, false};
-    write_workday_fields(nanoka::day{}, after);
-    write_time_fields(nanoka::day{}, after);
     write_status_fields(nanoka::day{}, after);
     char fields[SKY_TEXT_SIZE];
     header.add(sky_csv_header(sky, fields));
@@ -154,7 +157,12 @@ void print_csv_row(const nanoka_day &r, const sky_request &request, const nanoka
     // between two; empty for none. No name holds a comma, a quote or a line
     // end (a test holds them to it): they go unquoted.
     const kind_table &table = kinds();
+    field_writer after{row, false};
     for (int c = 0; c < table.count; ++c) {
+        if (c == NANOKA_KIND_COLUMNS_1_5) {
+            write_workday_fields(r, after);
+            write_time_fields(r, after);
+        }
         const int kind = table.by_column[c];
         row.add(',');
         const nanoka::marks_view marks = nanoka::marks_of(r, kind);
@@ -164,9 +172,6 @@ void print_csv_row(const nanoka_day &r, const sky_request &request, const nanoka
             row.add(m.name);
         }
     }
-    field_writer after{row, false};
-    write_workday_fields(r, after);
-    write_time_fields(r, after);
     write_status_fields(r, after);
     if (request.any()) {
         char fields[SKY_TEXT_SIZE];

@@ -63,6 +63,8 @@ inline const char *holiday_status_word(int status)
     }
 }
 
+static_assert(NANOKA_KIND_COUNT > NANOKA_KIND_COLUMNS_1_5, "the fields of 1.6.0 go before a kind's column");
+
 // Needs a record and a writer as write_day_fields takes it, with one more
 // member, flag(name, yes), a truth (1 or 0 in CSV, true or false in JSON).
 // Gives it the first fields after the kinds': gov_closed and bank_closed

@@ -127,11 +127,18 @@ void print_json_row(const nanoka_day &r, json_layout layout, const sky_request &
     member_writer members{object};
     write_day_fields(r, members);
     // A key a kind: its mark's name or null, or an array of several.
+    // 1.6.0's fields that are no kind's after 1.5.0's kinds, then the
+    // later kinds, then the holiday's status.
     const kind_table &table = kinds();
+    member_writer after{object, false};
     for (int c = 0; c < table.count; ++c) {
+        if (c == NANOKA_KIND_COLUMNS_1_5) {
+            write_workday_fields(r, after);
+            write_time_fields(r, after);
+        }
         const int kind = table.by_column[c];
         const command_kind &k = table.kinds[kind];
-        object.add(k.json_key);
+        object.add(k.json_key, k.json_key_length);
         if (k.several)
             object.add('[');
         const nanoka::marks_view marks = nanoka::marks_of(r, kind);
@@ -142,10 +149,6 @@ void print_json_row(const nanoka_day &r, json_layout layout, const sky_request &
         else if (marks.empty())
             object.put("null");
     }
-    // The working days' keys and the holiday's status after the kinds'.
-    member_writer after{object, false};
-    write_workday_fields(r, after);
-    write_time_fields(r, after);
     write_status_fields(r, after);
     if (request.any()) {
         char fields[SKY_TEXT_SIZE];

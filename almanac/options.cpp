@@ -256,9 +256,10 @@ constexpr option_row OPTIONS[] = {
     {"--choku", '\0', takes::nothing, show<NANOKA_KIND_BIT(NANOKA_KIND_CHOKU)>, nullptr},
     {"--shuku", '\0', takes::nothing, show<NANOKA_KIND_BIT(NANOKA_KIND_SHUKU)>, nullptr},
     {"--senjitsu", '\0', takes::nothing, show<NANOKA_KIND_BIT(NANOKA_KIND_SENJITSU)>, nullptr},
+    {"--kou", '\0', takes::nothing, show<NANOKA_KIND_BIT(NANOKA_KIND_KOU)>, nullptr},
     {"--rekichu", '\0', takes::nothing,
      show<NANOKA_KIND_BIT(NANOKA_KIND_KANSHI) | NANOKA_KIND_BIT(NANOKA_KIND_CHOKU) |
-          NANOKA_KIND_BIT(NANOKA_KIND_SHUKU) | NANOKA_KIND_BIT(NANOKA_KIND_SENJITSU)>,
+          NANOKA_KIND_BIT(NANOKA_KIND_SHUKU) | NANOKA_KIND_BIT(NANOKA_KIND_SENJITSU) | NANOKA_KIND_BIT(NANOKA_KIND_KOU)>,
      nullptr},
     {"--sun", '\0', takes::nothing, ask<&options::sun>, nullptr},
     {"--moon", '\0', takes::nothing, ask<&options::moon>, nullptr},

@@ -38,7 +38,7 @@ struct options {
     bool ics_daily = false; // --ics-daily: an event a day with its old-calendar date
     bool times = false;     // --times: the minute of each term, phase and 雑節 instant; timed events
     encoding_choice encoding = encoding_choice::from_locale;
-    mark_kinds shown = USUAL_KINDS; // --kanshi, --choku, --shuku, --senjitsu and --rekichu add theirs
+    mark_kinds shown = USUAL_KINDS; // --kanshi, --choku, --shuku, --senjitsu, --kou and --rekichu add theirs
     // --find, repeated: the search, started at its first group (its state
     // the library's, set by nanoka_filter_start, not zeroed first).
     nanoka_filter find;

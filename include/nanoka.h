@@ -158,10 +158,18 @@ enum {
     NANOKA_KIND_TERM = 4,     /* the 24 solar terms (二十四節気) */
     NANOKA_KIND_ZASSETSU = 5, /* 雑節, several a day */
     NANOKA_KIND_HOLIDAY = 6,  /* the national holiday or day off */
-    NANOKA_KIND_SENJITSU = 7  /* 選日, several a day */
+    NANOKA_KIND_SENJITSU = 7, /* 選日, several a day */
+    /* 1.6.0 */
+    NANOKA_KIND_SEKKU = 8,    /* the days a wall calendar names: 五節句, 十五夜, 十三夜, 伝統的七夕 */
+    NANOKA_KIND_KOU = 9       /* 七十二候, on the day each begins: 0 芹乃栄 (小寒's 初候) .. 71 */
 };
-/* The kinds of 1.5.0; nanoka_kind_count() gives those of the library run. */
-#define NANOKA_KIND_COUNT 8
+/* The kinds of this header; nanoka_kind_count() gives those of the library run. */
+#define NANOKA_KIND_COUNT 10
+/* The forms' columns (the command's CSV and JSON, Python's records) are the
+ * day's own, the first NANOKA_KIND_COLUMNS_1_5 kinds' columns (1.5.0's),
+ * gov_closed, bank_closed, term_time and moon_time, the later kinds'
+ * columns (nanoka_kind_at_column), then holiday_status. */
+#define NANOKA_KIND_COLUMNS_1_5 8
 /* Room for kinds in a record's arrays by kind, for every later version. */
 #define NANOKA_MAX_KINDS 32
 /* A set of kinds: NANOKA_KIND_BIT(kind) for each; every kind the library knows. */
@@ -177,12 +185,16 @@ enum {
     NANOKA_TORA_NO_HI = 4, NANOKA_MI_NO_HI = 5, NANOKA_TSUCHINOTO_MI_NO_HI = 6, NANOKA_KINOE_NE_NO_HI = 7,
     NANOKA_TENICHI_TENJO = 8, NANOKA_JIPPOGURE = 9, NANOKA_HASSEN = 10
 };
+enum {
+    NANOKA_JINJITSU = 0, NANOKA_JOSHI = 1, NANOKA_TANGO = 2, NANOKA_SHICHISEKI = 3, NANOKA_CHOYO = 4,
+    NANOKA_JUGOYA = 5, NANOKA_JUSANYA = 6, NANOKA_DENTOTEKI_TANABATA = 7
+};
 /* The 雑節 that are instants of the Sun's longitude, whose minute a record's
  * term_time holds (1.6.0). */
 enum { NANOKA_NYUBAI = 7, NANOKA_HANGESHO = 8, NANOKA_DOYO_IRI = 9 };
 enum { NANOKA_MEIJI = 0, NANOKA_TAISHO = 1, NANOKA_SHOWA = 2, NANOKA_HEISEI = 3, NANOKA_REIWA = 4 };
 
-/* Returns the kinds the library knows (8 in 1.5.0). */
+/* Returns the kinds the library knows (8 in 1.5.0, 10 from 1.6.0). */
 NANOKA_API int nanoka_kind_count(void);
 
 /* Need a kind. Return its field, as the CSV column and the JSON key of

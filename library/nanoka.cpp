@@ -32,6 +32,8 @@
 
 static_assert(NANOKA_KIND_COUNT == MARK_KIND_COUNT, "the header's kinds are the table's");
 static_assert(NANOKA_KIND_SENJITSU == static_cast<int>(mark_kind::senjitsu) &&
+                  NANOKA_KIND_SEKKU == static_cast<int>(mark_kind::sekku) &&
+                  NANOKA_KIND_KOU == static_cast<int>(mark_kind::kou) &&
                   NANOKA_KIND_MOON == static_cast<int>(mark_kind::moon) &&
                   NANOKA_KIND_HOLIDAY == static_cast<int>(mark_kind::holiday),
               "the header's numbers of the kinds are the table's");
@@ -42,6 +44,7 @@ static_assert(NANOKA_NO_TIME == NO_TIME && static_cast<int>(NANOKA_NEW_MOON) == 
               "the header's numbers are the calendar's");
 static_assert(static_cast<int>(NANOKA_BUTSUMETSU) == static_cast<int>(BUTSUMETSU) &&
                   static_cast<int>(NANOKA_HASSEN) == static_cast<int>(HASSEN) &&
+                  static_cast<int>(NANOKA_DENTOTEKI_TANABATA) == static_cast<int>(DENTOTEKI_TANABATA) &&
                   static_cast<int>(NANOKA_REIWA) == static_cast<int>(REIWA),
               "the header's names are the calendar's");
 static_assert(static_cast<int>(NANOKA_NYUBAI) == static_cast<int>(NYUBAI) &&
@@ -137,7 +140,7 @@ int old_year_of(civil date, const old_date &old)
 // Needs a set of a kind's names. Returns the index of its first, or -1.
 int first_of(name_set names)
 {
-    return names != 0 ? __builtin_ctzll(names) : -1;
+    return names != 0 ? lowest_name(names) : -1;
 }
 
 // Needs a day's facts, its weekday, the kinds wanted, those a search's look
@@ -180,7 +183,7 @@ void fill_day(const day_facts &f, int wday, mark_kinds wanted, mark_kinds found,
     const name_set moon = (kinds & kind_bit(mark_kind::moon)) != 0
                               ? sets[NANOKA_KIND_MOON]
                               : MARK_KINDS[NANOKA_KIND_MOON].collect(f, ALL_NAMES);
-    day.moon = moon != 0 ? __builtin_ctzll(moon) : NO_PHASE;
+    day.moon = moon != 0 ? lowest_name(moon) : NO_PHASE;
     // 1.6.0's members, where the caller's record holds them.
     if (reaches(day, offsetof(nanoka_day, bank_closed) + sizeof day.bank_closed)) {
         const bool in_years = in_workday_years(date.year, date.month, date.day);

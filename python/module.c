@@ -30,10 +30,18 @@
 /* The fields of a record before the kinds': date, weekday, old_month,
  * old_day, leap, rokuyo. */
 #define DATE_FIELDS 6
-/* The fields after the kinds': gov_closed, bank_closed, the hour of the
- * day's events (term_time, moon_time) and holiday_status (1.6.0). */
+/* The fields of 1.6.0 that are no kind's: gov_closed, bank_closed, the hour of
+ * the day's events (term_time, moon_time), after 1.5.0's kinds, and
+ * holiday_status, the last. */
 #define AFTER_KIND_FIELDS 5
 #define SKY_FIELDS 18 /* 1.5.0's 7, the twilight's 8, the directions' 3 */
+
+/* Needs a kind's column. Returns its field in a record: the four fields of
+ * 1.6.0 that are no kind's come after 1.5.0's kinds, as in the CSV. */
+static int kind_field(int column)
+{
+    return DATE_FIELDS + column + (column >= NANOKA_KIND_COLUMNS_1_5 ? AFTER_KIND_FIELDS - 1 : 0);
+}
 #define PLACE_FIELDS 4
 
 /* What the module makes at import and keeps: its types, the names as
@@ -252,11 +260,11 @@ static PyObject *day_of_record(const nanoka_day *d)
         } else {
             value = count > 0 ? name_at(names, marks[0].index) : new_ref(Py_None);
         }
-        PyStructSequence_SET_ITEM(r, DATE_FIELDS + c, value);
+        PyStructSequence_SET_ITEM(r, kind_field(c), value);
     }
     /* The working days (None outside 1989-01-01 .. 2100-12-31), the hour
      * of the day's events and what fixes the holiday's date. */
-    const int after = DATE_FIELDS + kind_count;
+    const int after = DATE_FIELDS + NANOKA_KIND_COLUMNS_1_5;
     PyStructSequence_SET_ITEM(r, after, d->gov_closed < 0 ? new_ref(Py_None) : PyBool_FromLong(d->gov_closed));
     PyStructSequence_SET_ITEM(r, after + 1, d->bank_closed < 0 ? new_ref(Py_None) : PyBool_FromLong(d->bank_closed));
     const int times[2] = {d->term_time, d->moon_time};
@@ -268,7 +276,7 @@ static PyObject *day_of_record(const nanoka_day *d)
         }
         PyStructSequence_SET_ITEM(r, after + 2 + t, value);
     }
-    PyStructSequence_SET_ITEM(r, after + 4,
+    PyStructSequence_SET_ITEM(r, DATE_FIELDS + kind_count + AFTER_KIND_FIELDS - 1,
                               d->holiday_status > 0 && d->holiday_status <= NANOKA_HOLIDAY_COMPUTED
                                   ? new_ref(PyTuple_GET_ITEM(holiday_statuses, d->holiday_status - 1))
                                   : new_ref(Py_None));
@@ -1010,6 +1018,8 @@ static const char *const KIND_DOCS[NANOKA_KIND_COUNT] = {
     "the day's 雑節, a tuple (empty for none)",
     "the national holiday or day off, or None",
     "the day's 選日, a tuple (empty for none)",
+    "the days a wall calendar names: 人日 上巳 端午 七夕 重陽, 十五夜 十三夜, 伝統的七夕, a tuple (empty for none)",
+    "the 七十二候 that begins on the day (東風解凍 ...), or None",
 };
 
 static PyStructSequence_Field sky_fields[SKY_FIELDS + 1] = {
@@ -1111,22 +1121,22 @@ static int module_start(PyObject *module)
         }
         column_kind[c] = kind;
         kind_several[kind] = nanoka_kind_several(kind);
-        day_fields[DATE_FIELDS + c].name = nanoka_kind_field(kind);
-        day_fields[DATE_FIELDS + c].doc = kind < NANOKA_KIND_COUNT ? KIND_DOCS[kind] : "a kind of a later library";
+        day_fields[kind_field(c)].name = nanoka_kind_field(kind);
+        day_fields[kind_field(c)].doc = kind < NANOKA_KIND_COUNT ? KIND_DOCS[kind] : "a kind of a later library";
         if ((kind_names[kind] = names_tuple(kind)) == NULL)
             return -1;
     }
-    day_fields[DATE_FIELDS + kind_count] = (PyStructSequence_Field){
+    day_fields[DATE_FIELDS + NANOKA_KIND_COLUMNS_1_5] = (PyStructSequence_Field){
         "gov_closed", "True on a day off of the government offices (行政機関の休日); None outside 1989-2100"};
-    day_fields[DATE_FIELDS + kind_count + 1] = (PyStructSequence_Field){
+    day_fields[DATE_FIELDS + NANOKA_KIND_COLUMNS_1_5 + 1] = (PyStructSequence_Field){
         "bank_closed", "True on a day off of the banks (銀行の休日); None outside 1989-2100"};
-    day_fields[DATE_FIELDS + kind_count + 2] = (PyStructSequence_Field){
+    day_fields[DATE_FIELDS + NANOKA_KIND_COLUMNS_1_5 + 2] = (PyStructSequence_Field){
         "term_time", "the instant of the day's solar term or 雑節 (土用入り, 入梅, 半夏生), an aware datetime in JST "
                      "to the minute as the national almanac rounds it, or None"};
-    day_fields[DATE_FIELDS + kind_count + 3] = (PyStructSequence_Field){
+    day_fields[DATE_FIELDS + NANOKA_KIND_COLUMNS_1_5 + 3] = (PyStructSequence_Field){
         "moon_time", "the instant of the day's new, quarter or full moon, an aware datetime in JST to the minute, "
                      "or None"};
-    day_fields[DATE_FIELDS + kind_count + 4] = (PyStructSequence_Field){
+    day_fields[DATE_FIELDS + kind_count + AFTER_KIND_FIELDS - 1] = (PyStructSequence_Field){
         "holiday_status", "what fixes the holiday's date: 'law', 'gazetted' or 'computed'; None for none"};
     day_fields[DATE_FIELDS + kind_count + AFTER_KIND_FIELDS].name = NULL;
     holiday_statuses = Py_BuildValue("(sss)", "law", "gazetted", "computed");

@@ -168,6 +168,31 @@ inline std::vector<std::string> expected_zassetsu(civil_date date)
     return found->second.on(days_from_civil(date));
 }
 
+// Needs a date of the old calendar's years and its old-calendar date (the
+// tests' own). Returns the days a wall calendar names on it, by rules of
+// the tests' own: the 五節句 by their dates (1/7, 3/3, 5/5, 7/7, 9/9), 十五夜
+// and 十三夜 the ordinary months' 08/15 and 09/13, and 伝統的七夕 the
+// ordinary 07/07: under the rule of the principal terms the 7th month is
+// the one holding 処暑, and it begins on the day of the new moon nearest
+// before or on 処暑's day, as the observatory counts its seven days from.
+inline std::vector<std::string> expected_named_days(civil_date date, const old_date &old)
+{
+    std::vector<std::string> names;
+    const int md = date.month * 100 + date.day;
+    static const std::map<int, const char *> gosekku = {
+        {107, "人日"}, {303, "上巳"}, {505, "端午"}, {707, "七夕"}, {909, "重陽"}};
+    if (const auto found = gosekku.find(md); found != gosekku.end())
+        names.push_back(found->second);
+    const int old_md = old.leap ? 0 : old.month * 100 + old.day;
+    if (old_md == 815)
+        names.push_back("十五夜");
+    if (old_md == 913)
+        names.push_back("十三夜");
+    if (old_md == 707)
+        names.push_back("伝統的七夕");
+    return names;
+}
+
 // Needs a date of the old calendar's years. Returns the almanac's marks of
 // the day, one space between two, in UTF-8.
 inline std::string almanac_marks(civil_date date, const old_date &old)
@@ -223,6 +248,8 @@ inline std::string almanac_marks(civil_date date, const old_date &old)
         holiday += "(予定)";
     if (!holiday.empty())
         marks.push_back(holiday);
+    for (const std::string &name : expected_named_days(date, old))
+        marks.push_back(name);
     std::string text;
     for (const std::string &mark : marks)
         text += (text.empty() ? "" : " ") + mark;

@@ -335,8 +335,8 @@ TEST(WorkdaysCommandTest, AComputedHolidayIsMarked)
     const std::string known = run_utf8({"--format=ics", "-n", "1", "2027-09-23"}).out;
     EXPECT_EQ(known.find("STATUS:TENTATIVE"), std::string::npos) << known;
     const std::vector<std::string> csv = lines_of({"--format=csv", "-n", "2", "2028-03-20"});
-    EXPECT_NE(csv[1].find(",1,1,11:17,,computed\r"), std::string::npos) << csv[1];
-    EXPECT_NE(csv[2].find(",0,0,,,\r"), std::string::npos) << csv[2];
+    EXPECT_NE(csv[1].find(",1,1,11:17,,,雀始巣,computed\r"), std::string::npos) << csv[1];
+    EXPECT_NE(csv[2].find(",0,0,,,,,\r"), std::string::npos) << csv[2];
 }
 
 } // namespace
