@@ -50,6 +50,11 @@ struct header_writer {
     {
         column(name);
     }
+    template <std::size_t N>
+    void flag(const char (&name)[N], bool)
+    {
+        column(name);
+    }
 };
 
 // Writes the day's fields as a row's, a comma between two.
@@ -86,6 +91,13 @@ struct field_writer {
     {
         next();
     }
+    // A truth as the old calendar's leap is written: 1 or 0.
+    template <std::size_t N>
+    void flag(const char (&)[N], bool yes)
+    {
+        next();
+        out.add(yes ? '1' : '0');
+    }
 };
 
 } // namespace
@@ -118,11 +130,18 @@ void print_csv_header(const sky_request &sky)
     header_writer names{header};
     write_day_fields(nanoka::day{}, names);
     const kind_table &table = kinds();
+    // 1.6.0's fields that are no kind's after 1.5.0's kinds, then the
+    // later kinds, then the holiday's status.
+    header_writer after{header, false};
     for (int c = 0; c < table.count; ++c) {
+        if (c == NANOKA_KIND_COLUMNS_1_5) {
+            write_workday_fields(nanoka::day{}, after);
+            write_time_fields(nanoka::day{}, after);
+        }
         header.add(',');
         header.add(table.kinds[table.by_column[c]].field);
     }
-    write_time_fields(nanoka::day{}, names);
+    write_status_fields(nanoka::day{}, after);
     char fields[SKY_TEXT_SIZE];
     header.add(sky_csv_header(sky, fields));
     header.add("\r\n");
@@ -138,7 +157,12 @@ void print_csv_row(const nanoka_day &r, const sky_request &request, const nanoka
     // between two; empty for none. No name holds a comma, a quote or a line
     // end (a test holds them to it): they go unquoted.
     const kind_table &table = kinds();
+    field_writer after{row, false};
     for (int c = 0; c < table.count; ++c) {
+        if (c == NANOKA_KIND_COLUMNS_1_5) {
+            write_workday_fields(r, after);
+            write_time_fields(r, after);
+        }
         const int kind = table.by_column[c];
         row.add(',');
         const nanoka::marks_view marks = nanoka::marks_of(r, kind);
@@ -148,7 +172,7 @@ void print_csv_row(const nanoka_day &r, const sky_request &request, const nanoka
             row.add(m.name);
         }
     }
-    write_time_fields(r, day_fields);
+    write_status_fields(r, after);
     if (request.any()) {
         char fields[SKY_TEXT_SIZE];
         row.add(sky_csv_fields(sky, request, fields));

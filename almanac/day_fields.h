@@ -47,6 +47,41 @@ void write_day_fields(const nanoka_day &d, Writer &w)
     }
 }
 
+// The words of a holiday's status in the forms, by NANOKA_HOLIDAY_LAW ..
+// (none for 0): what fixes its date.
+inline const char *holiday_status_word(int status)
+{
+    switch (status) {
+    case NANOKA_HOLIDAY_LAW:
+        return "law";
+    case NANOKA_HOLIDAY_GAZETTED:
+        return "gazetted";
+    case NANOKA_HOLIDAY_COMPUTED:
+        return "computed";
+    default:
+        return nullptr;
+    }
+}
+
+static_assert(NANOKA_KIND_COUNT > NANOKA_KIND_COLUMNS_1_5, "the fields of 1.6.0 go before a kind's column");
+
+// Needs a record and a writer as write_day_fields takes it, with one more
+// member, flag(name, yes), a truth (1 or 0 in CSV, true or false in JSON).
+// Gives it the first fields after the kinds': gov_closed and bank_closed
+// (none outside the working-day calendars' days).
+template <typename Writer>
+void write_workday_fields(const nanoka_day &d, Writer &w)
+{
+    if (d.gov_closed >= 0)
+        w.flag("gov_closed", d.gov_closed != 0);
+    else
+        w.none("gov_closed");
+    if (d.bank_closed >= 0)
+        w.flag("bank_closed", d.bank_closed != 0);
+    else
+        w.none("bank_closed");
+}
+
 // Room for "HH:MM" and its NUL.
 constexpr std::size_t CLOCK_TEXT_SIZE = 6;
 
@@ -83,6 +118,19 @@ void write_time_fields(const nanoka_day &d, Writer &w)
         w.name("moon_time", clock_text(d.moon_time, text));
     else
         w.none("moon_time");
+}
+
+// Needs a record and a writer as write_day_fields takes. Gives it
+// holiday_status, the last of the fields every row carries: law, gazetted
+// or computed, none on a day without a holiday.
+template <typename Writer>
+void write_status_fields(const nanoka_day &d, Writer &w)
+{
+    const char *status = holiday_status_word(d.holiday_status);
+    if (status != nullptr)
+        w.name("holiday_status", status);
+    else
+        w.none("holiday_status");
 }
 
 #endif

@@ -86,13 +86,18 @@ void add_text_property(event_out &event, const char *name, const char *text)
 constexpr int JST_MINUTES_AHEAD = 9 * 60;
 constexpr int MINUTES_PER_HOUR = 60;
 
+// What a computed holiday's event says of its date (RFC 5545 3.8.1.11:
+// STATUS:TENTATIVE with it).
+constexpr char COMPUTED_DESCRIPTION[] =
+    "計算による日付です。国立天文台の暦要項が官報に載るまで確定しません (公表済みは %1 年まで)";
+
 // Needs a date, the minute of the event's instant after 00:00 JST there
 // (or -1 for an all-day event), the event's UID (without "@nanoka"), its
-// summary, its category and its description (null for none). Prints the
-// event: all day, or at its instant in UTC with no end, which RFC 5545
-// 3.6.1 reads as an event of that instant alone.
+// summary, its category, its description (null for none) and whether it
+// is tentative. Prints the event: all day, or at its instant in UTC with
+// no end, which RFC 5545 3.6.1 reads as an event of that instant alone.
 void print_event(nanoka_date date, int minute, const char *uid, const char *summary, const char *category,
-                 const char *description)
+                 const char *description, bool tentative = false)
 {
     event_out event;
     event.add("BEGIN:VEVENT\r\nUID:");
@@ -124,6 +129,8 @@ void print_event(nanoka_date date, int minute, const char *uid, const char *summ
     add_text_property(event, "CATEGORIES", category);
     if (description != nullptr)
         add_text_property(event, "DESCRIPTION", description);
+    if (tentative)
+        event.add("STATUS:TENTATIVE\r\n");
     event.add("TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n");
     event.write();
 }
@@ -246,8 +253,25 @@ void print_ics_day(const nanoka_day &r, const text_labels &text, mark_kinds even
                            : m.kind == NANOKA_KIND_TERM ? r.term_time
                            : m.kind == NANOKA_KIND_MOON ? r.moon_time
                                                         : -1;
+        const char *told_here = daily ? nullptr : description;
+        // A holiday of a year the gazette has not announced: tentative, and says why.
+        const bool computed = m.kind == NANOKA_KIND_HOLIDAY && r.holiday_status == NANOKA_HOLIDAY_COMPUTED;
+        text_out<ICS_LINE_SIZE> why;
+        if (computed) {
+            char year[16];
+            std::snprintf(year, sizeof year, "%d", nanoka_last_gazetted_year());
+            const char *percent = std::strstr(COMPUTED_DESCRIPTION, "%1");
+            why.add(COMPUTED_DESCRIPTION, static_cast<std::size_t>(percent - COMPUTED_DESCRIPTION));
+            why.add(year);
+            why.add(percent + 2);
+            if (told_here != nullptr) {
+                why.add('\n');
+                why.add(told_here);
+            }
+            told_here = why.finish();
+        }
         print_event(r.date, minute, id, nanoka_line_name(m.kind, m.index), table.kinds[m.kind].category,
-                    daily ? nullptr : description);
+                    told_here, computed);
     }
     if (daily && r.old_month != 0) {
         // As the text lines write the old-calendar date: 旧暦閏04/01(大安).

@@ -72,6 +72,15 @@ struct member_writer {
         key(name);
         out.put("null");
     }
+    template <std::size_t N>
+    void flag(const char (&name)[N], bool yes)
+    {
+        key(name);
+        if (yes)
+            out.put("true");
+        else
+            out.put("false");
+    }
 };
 
 } // namespace
@@ -118,11 +127,18 @@ void print_json_row(const nanoka_day &r, json_layout layout, const sky_request &
     member_writer members{object};
     write_day_fields(r, members);
     // A key a kind: its mark's name or null, or an array of several.
+    // 1.6.0's fields that are no kind's after 1.5.0's kinds, then the
+    // later kinds, then the holiday's status.
     const kind_table &table = kinds();
+    member_writer after{object, false};
     for (int c = 0; c < table.count; ++c) {
+        if (c == NANOKA_KIND_COLUMNS_1_5) {
+            write_workday_fields(r, after);
+            write_time_fields(r, after);
+        }
         const int kind = table.by_column[c];
         const command_kind &k = table.kinds[kind];
-        object.add(k.json_key);
+        object.add(k.json_key, k.json_key_length);
         if (k.several)
             object.add('[');
         const nanoka::marks_view marks = nanoka::marks_of(r, kind);
@@ -133,7 +149,7 @@ void print_json_row(const nanoka_day &r, json_layout layout, const sky_request &
         else if (marks.empty())
             object.put("null");
     }
-    write_time_fields(r, members);
+    write_status_fields(r, after);
     if (request.any()) {
         char fields[SKY_TEXT_SIZE];
         object.add(sky_json_fields(sky, request, fields));

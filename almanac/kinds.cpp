@@ -23,6 +23,10 @@ const char *category_of(int kind)
         return "祝日";
     case NANOKA_KIND_SENJITSU:
         return "選日";
+    case NANOKA_KIND_SEKKU:
+        return "年中行事";
+    case NANOKA_KIND_KOU:
+        return "七十二候";
     default:
         break;
     }
@@ -52,6 +56,7 @@ const kind_table &kinds()
         key.add(kind.field);
         key.put("\":");
         std::memcpy(kind.json_key, key.finish(), key.length() + 1);
+        kind.json_key_length = key.length();
         kind.category = category_of(k);
         table.by_column[k] = nanoka_kind_at_column(k);
     }

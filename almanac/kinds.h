@@ -12,10 +12,12 @@
 // A set of kinds: NANOKA_KIND_BIT(kind) for each.
 using mark_kinds = unsigned;
 
-// The kinds a line shows unasked; the others (干支, 十二直, 二十八宿, 選日) it
-// shows when an option asks.
+// The kinds a line shows unasked, as a wall calendar prints them (the
+// 節句 and the 名月 too); the others (干支, 十二直, 二十八宿, 選日) it shows
+// when an option asks.
 constexpr mark_kinds USUAL_KINDS = NANOKA_KIND_BIT(NANOKA_KIND_MOON) | NANOKA_KIND_BIT(NANOKA_KIND_TERM) |
-                                   NANOKA_KIND_BIT(NANOKA_KIND_ZASSETSU) | NANOKA_KIND_BIT(NANOKA_KIND_HOLIDAY);
+                                   NANOKA_KIND_BIT(NANOKA_KIND_ZASSETSU) | NANOKA_KIND_BIT(NANOKA_KIND_HOLIDAY) |
+                                   NANOKA_KIND_BIT(NANOKA_KIND_SEKKU);
 
 // Room for a kind's JSON key: ,"field":
 constexpr std::size_t JSON_KEY_SIZE = 32;
@@ -26,6 +28,7 @@ struct command_kind {
     bool several;                // several a day: one CSV field, a space between two; a JSON array
     const char *field;           // its CSV column, the library's field
     char json_key[JSON_KEY_SIZE]; // ,"field": as a JSON object writes it
+    std::size_t json_key_length;  // its bytes, so that a row copies it without measuring it
     const char *category;        // its iCalendar category; null: its marks make no event
 };
 

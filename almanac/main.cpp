@@ -58,6 +58,10 @@ void print_version()
     print_line(message_text(MESSAGE_VERSION_EDITION));
     print_line(message_text(MESSAGE_VERSION_DAYS));
     print_line(fill_message(line, sizeof line, message_text(MESSAGE_VERSION_TABLE), {first, last}));
+    char gazetted[NUMBER_TEXT_SIZE];
+    std::snprintf(gazetted, sizeof gazetted, "%d", nanoka_last_gazetted_year());
+    print_line(fill_message(line, sizeof line, message_text(MESSAGE_VERSION_HOLIDAYS),
+                            {gazetted, nanoka_gazette_source()}));
     print_line(fill_message(line, sizeof line, message_text(MESSAGE_VERSION_OUTPUT),
                             {encoding_name(output_encoding())}));
 }
@@ -143,6 +147,84 @@ bool read_sky(const options &chosen, text_encoding encoding, argument_encoding g
 
 // The days a search with no view looks through.
 constexpr int FIND_DAYS = 366;
+
+// Needs a date. Writes it as YYYY-MM-DD (a clock's of any year).
+template <std::size_t SIZE>
+const char *date_text(nanoka_date date, text_out<SIZE> &out)
+{
+    out.add_date(date.year, date.month, date.day, "-");
+    return out.finish();
+}
+
+// Needs a date outside the working-day calendars. Prints why; returns EXIT_USAGE.
+int refuse_workdays(nanoka_date date)
+{
+    text_out<NUMBER_TEXT_SIZE> shown;
+    report_usage_error(MESSAGE_WORKDAYS_RANGE, {date_text(date, shown)});
+    return EXIT_USAGE;
+}
+
+// The words of the calendars, as --workdays takes them and the JSON names them.
+const char *workdays_word(int calendar)
+{
+    return calendar == NANOKA_WORKDAYS_GOV ? "gov" : calendar == NANOKA_WORKDAYS_BANK ? "bank" : "weekday";
+}
+
+// Needs the choices of --count-workdays, their two dates resolved. Prints
+// the working days from the first to the last, both counted: the number
+// alone, or the JSON object {"from", "to", "workdays", "count"}; returns
+// the exit status.
+int print_workday_count(const options &chosen)
+{
+    long long count = 0;
+    const nanoka_status status = nanoka_count_workdays(chosen.date, chosen.last, chosen.workdays, &count);
+    if (status != NANOKA_OK)
+        return refuse_workdays(nanoka_closed(chosen.date, chosen.workdays) < 0 ? chosen.date : chosen.last);
+    text_out<MESSAGE_LINE_SIZE> out;
+    if (chosen.form == output_form::text) {
+        out.add_number(count);
+    } else {
+        out.put("{\"from\":\"");
+        out.add_date(chosen.date.year, chosen.date.month, chosen.date.day, "-");
+        out.put("\",\"to\":\"");
+        out.add_date(chosen.last.year, chosen.last.month, chosen.last.day, "-");
+        out.put("\",\"workdays\":\"");
+        out.add(workdays_word(chosen.workdays));
+        out.put("\",\"count\":");
+        out.add_number(count);
+        out.add('}');
+    }
+    out.add('\n');
+    out.write();
+    return EXIT_SUCCESS;
+}
+
+// Needs the choices. Refuses what the working-day options do not take
+// together, with its message; returns true when they may go on.
+bool workday_options_fit(const options &chosen)
+{
+    if (chosen.workdays_given && !chosen.add_workdays && !chosen.count_workdays) {
+        report_usage_error(MESSAGE_WORKDAYS_NEEDS_ONE, {});
+        return false;
+    }
+    if (!chosen.add_workdays && !chosen.count_workdays)
+        return true;
+    const char *option = chosen.count_workdays ? "--count-workdays" : "--add-workdays";
+    if ((chosen.add_workdays && chosen.count_workdays) || chosen.view_given || chosen.find_given) {
+        report_usage_error(MESSAGE_WORKDAYS_ALONE, {option});
+        return false;
+    }
+    if (chosen.count_workdays && !chosen.last_given) {
+        report_usage_error(MESSAGE_COUNT_TWO_DATES, {});
+        return false;
+    }
+    if (chosen.count_workdays && chosen.form != output_form::text && chosen.form != output_form::json) {
+        static constexpr const char *FORMS[] = {"text", "csv", "json", "jsonl", "ics"};
+        report_usage_error(MESSAGE_COUNT_FORM, {FORMS[static_cast<int>(chosen.form)]});
+        return false;
+    }
+    return true;
+}
 
 // Needs a date of the years 1 to 9999 and a count of days. Returns the
 // count, or the days from the date to LAST_LISTED_DATE where fewer.
@@ -279,6 +361,8 @@ int main(int argc, char **argv, char **envp)
             chosen.view_given = true;
         }
     }
+    if (!workday_options_fit(chosen))
+        return EXIT_USAGE;
     sky_request sky;
     if (!read_sky(chosen, argument_encoding, arguments.encoding, sky))
         return EXIT_USAGE;
@@ -320,12 +404,57 @@ int main(int argc, char **argv, char **envp)
     if (!chosen.date_given && !clock.read)
         return close_stdout(EXIT_FAILURE);
     const int clock_status = clock.read || !color ? EXIT_SUCCESS : EXIT_FAILURE;
+    // --count-workdays: the number alone; its last DATE may be a word of today's.
+    if (chosen.count_workdays) {
+        if (!chosen.date_given)
+            chosen.date = clock.today.date;
+        if (chosen.last_today_word) {
+            if (!clock.read && !(clock.read = local_today(clock.today) == 0))
+                return close_stdout(EXIT_FAILURE);
+            chosen.last = nanoka_date_of_day_number(nanoka_day_number(clock.today.date) + chosen.last_from_today);
+        }
+        return close_stdout(print_workday_count(chosen));
+    }
+    // --add-workdays: the day found, as a view of one day.
+    if (chosen.add_workdays) {
+        const nanoka_date from = chosen.date_given ? chosen.date : clock.today.date;
+        nanoka_date found = from;
+        if (nanoka_add_workdays(from, chosen.workdays_count, chosen.workdays, &found) != NANOKA_OK)
+            return refuse_workdays(nanoka_closed(from, chosen.workdays) < 0 ? from : found);
+        chosen.date = found;
+        chosen.date_given = true;
+        chosen.view = view_kind::days;
+        chosen.days = 1;
+    }
     const nanoka_date date = chosen.date_given ? chosen.date : clock.today.date;
     // A search with no view asked for looks through the 366 days from the
     // date, to 9999-12-31 at most.
+    const bool reads_workdays = chosen.find_given && nanoka_filter_reads_workdays(&chosen.find) != 0;
     if (chosen.find_given && !chosen.view_given) {
         chosen.view = view_kind::days;
         chosen.days = days_left_from(date, FIND_DAYS);
+        // The working days' words look no further than the calendars' last day.
+        nanoka_date workdays_last;
+        nanoka_workday_days(nullptr, &workdays_last);
+        const long long to_last = nanoka_day_number(workdays_last) - nanoka_day_number(date) + 1;
+        if (reads_workdays && to_last >= 1 && to_last < chosen.days)
+            chosen.days = static_cast<int>(to_last);
+    }
+    // The working days' words know the calendars' days alone: a span that
+    // reaches outside them is refused, not searched in part.
+    if (reads_workdays) {
+        const day_span span = days_of_view(chosen.view, date, chosen.days);
+        nanoka_date first;
+        nanoka_date last;
+        nanoka_workday_days(&first, &last);
+        const long long from = nanoka_day_number(span.first);
+        if (from < nanoka_day_number(first) || from + span.count - 1 > nanoka_day_number(last)) {
+            char count[NUMBER_TEXT_SIZE];
+            std::snprintf(count, sizeof count, "%d", span.count);
+            text_out<NUMBER_TEXT_SIZE> shown;
+            report_usage_error(MESSAGE_FIND_WORKDAYS_RANGE, {count, date_text(span.first, shown)});
+            return EXIT_USAGE;
+        }
     }
     if (chosen.form != output_form::text) {
         // The HTML page marks today: without the clock it is drawn unmarked,

@@ -26,9 +26,11 @@ constexpr char ENGLISH[] =
     "  --find=WORDS    only the days one of the comma-separated WORDS is true of;\n"
     "                  repeated, each --find must have one. A WORD is a name as\n"
     "                  the lines show it (a rokuyo, a weekday, a term, a phase, a\n"
-    "                  zassetsu, a choku, a shuku, a senjitsu, a holiday), in\n"
-    "                  kanji or in romaji (taian, doyobi, risshun, tenshanichi),\n"
-    "                  or a word the manual page lists; with no view, 366 days\n"
+    "                  zassetsu, a choku, a shuku, a senjitsu, a holiday, a\n"
+    "                  named day), in kanji or in romaji (taian, doyobi,\n"
+    "                  risshun, tenshanichi, jugoya), or a word the manual page\n"
+    "                  lists (heijitsu: a working weekday, heichobi,\n"
+    "                  ginkokyugyobi ...); with no view, 366 days\n"
     "  --color[=WHEN]  Sundays and days off red, Saturdays blue, today reversed;\n"
     "                  WHEN, after the '=' alone, is auto (on a terminal, unless\n"
     "                  NO_COLOR or TERM=dumb), always or never\n"
@@ -36,7 +38,8 @@ constexpr char ENGLISH[] =
     "  --choku         the day's choku, one of the twelve\n"
     "  --shuku         the day's shuku, one of the 28 lunar mansions\n"
     "  --senjitsu      the day's senjitsu (tenshanichi, ichiryumanbaibi ...)\n"
-    "  --rekichu       all four: --kanshi --choku --shuku --senjitsu\n"
+    "  --kou           the kou (one of the 72 seasons) on the day it begins\n"
+    "  --rekichu       all five: --kanshi --choku --shuku --senjitsu --kou\n"
     "  --sun           the day's sunrise, the Sun's transit and sunset (JST)\n"
     "  --moon          the day's moonrise, the Moon's transit, moonset and its\n"
     "                  age at noon\n"
@@ -58,6 +61,14 @@ constexpr char ENGLISH[] =
     "                  in Shift_JIS with --encoding=shift_jis); or html, a page\n"
     "                  to read and print (A4, a month a page), always UTF-8\n"
     "  --ics-daily     with --format=ics, an event a day with its old-calendar date\n"
+    "  --workdays=CAL  the working days of --add-workdays and --count-workdays:\n"
+    "                  weekday (the default: no Saturday, Sunday or holiday), gov\n"
+    "                  (the government offices) or bank, each by the law of its\n"
+    "                  time, from 1989-01-01 to 2100-12-31\n"
+    "  --add-workdays=N  the line of the Nth working day after DATE (before it for\n"
+    "                  a negative N; 0: DATE, or the next working day if closed)\n"
+    "  --count-workdays DATE DATE  the number of working days from the first DATE\n"
+    "                  to the second, both included (--format=json: an object)\n"
     "  --encoding=E    write E, utf-8 or shift_jis (also SJIS, CP932, UTF8 ...; by\n"
     "                  default as the locale says)\n"
     "  -h, --help      print this and exit\n"
@@ -76,6 +87,9 @@ constexpr char ENGLISH[] =
     "\0"
     // version_table
     "old calendar: %1 to %2, computed from the Sun and the Moon"
+    "\0"
+    // version_holidays
+    "holidays: by law to 2100; the equinox days gazetted to %1 (%2), computed after"
     "\0"
     // version_output
     "output: %1"
@@ -101,6 +115,12 @@ constexpr char ENGLISH[] =
     // format_value
     "--format takes text, csv, json, jsonl, ics or html, not %1"
     "\0"
+    // workdays_value
+    "--workdays takes gov, bank or weekday, not %1"
+    "\0"
+    // add_workdays_value
+    "--add-workdays takes a whole number, 0 or from -3652059 to 3652059, not %1"
+    "\0"
     // encoding_value
     "--encoding takes utf-8 or shift_jis, not %1"
     "\0"
@@ -119,6 +139,9 @@ constexpr char ENGLISH[] =
     // extra_operand
     "one date at most; extra operand %1"
     "\0"
+    // count_two_dates
+    "--count-workdays needs two dates, the first and the last"
+    "\0"
     // value_needed
     "a value is needed after %1"
     "\0"
@@ -133,6 +156,23 @@ constexpr char ENGLISH[] =
     "\0"
     // wall_months_only
     "--wall draws the months (-m, -3, -y) as text or as a page (--format=html), not with %1"
+    "\0"
+    // workdays_needs_one
+    "--workdays needs --add-workdays or --count-workdays"
+    "\0"
+    // workdays_alone
+    "%1 takes no view and no --find, and not both --add-workdays and --count-workdays"
+    "\0"
+    // count_form
+    "--count-workdays writes text or json, not %1"
+    "\0"
+    // workdays_range
+    "the working days are known from 1989-01-01, when the law on the offices' days off took effect, "
+    "to 2100-12-31: %1"
+    "\0"
+    // find_workdays_range
+    "the working days are known from 1989-01-01, when the law on the offices' days off took effect, "
+    "to 2100-12-31; %1 days from %2 reach outside them"
     "\0"
     // days_past_end
     "%1 days from %2 run past 9999-12-31"

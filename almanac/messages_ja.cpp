@@ -22,9 +22,10 @@ constexpr char JAPANESE[] =
     "  --old=日付      旧暦の日付: YYYY-MM-DD、閏月の日は YYYY-LMM-DD\n"
     "  --find=語,...   語のどれかに当たる日だけ (重ねると、そのすべてに当たる日):\n"
     "                  六曜、曜日 (日から土)、節気、新月・上弦・満月・下弦、雑節、\n"
-    "                  選日、十二直・二十八宿 (直:危、宿:危)、祝日の名、祝日、\n"
-    "                  休日、旧08/15 (閏月は旧閏MM/DD)。ローマ字でも (taian、\n"
-    "                  doyobi、kyu08/15 など)。表示の指定がなければ 366 日\n"
+    "                  節句・十五夜など、選日、十二直・二十八宿 (直:危、宿:危)、\n"
+    "                  祝日の名、祝日、休日、閉庁日・開庁日、銀行休業日・\n"
+    "                  銀行営業日、平日、旧08/15 (閏月は旧閏MM/DD)。ローマ字でも\n"
+    "                  (taian、doyobi、kyu08/15 など)。表示の指定がなければ 366 日\n"
     "  --color[=WHEN]  日曜と休日を赤、土曜を青、今日を反転で表示。WHEN は = の\n"
     "                  後にだけ書き、auto (端末で、NO_COLOR も TERM=dumb もない\n"
     "                  とき)、always、never のいずれか\n"
@@ -32,7 +33,8 @@ constexpr char JAPANESE[] =
     "  --choku         その日の十二直\n"
     "  --shuku         その日の二十八宿\n"
     "  --senjitsu      その日の選日 (天赦日、一粒万倍日、不成就日など)\n"
-    "  --rekichu       干支、十二直、二十八宿、選日のすべて\n"
+    "  --kou           七十二候 (その候の始まる日に)\n"
+    "  --rekichu       干支、十二直、二十八宿、選日、七十二候のすべて\n"
     "  --sun           その日の日の出、南中、日の入 (日本標準時)\n"
     "  --moon          その日の月の出、月の南中、月の入と正午月齢\n"
     "  --twilight      常用・航海・天文薄明の始まりと終わり、夜明と日暮 (太陽\n"
@@ -49,6 +51,13 @@ constexpr char JAPANESE[] =
     "                  (--encoding=shift_jis なら CSV は Shift_JIS)。html は\n"
     "                  画面で見て印刷するページ (A4、1か月1ページ)、常に UTF-8\n"
     "  --ics-daily     --format=ics で、旧暦の日付と六曜を毎日の予定に\n"
+    "  --workdays=CAL  --add-workdays と --count-workdays の営業日: weekday (既定。\n"
+    "                  土日と休日が休み)、gov (行政機関の開庁日)、bank (銀行の\n"
+    "                  営業日)。各時期の法令により、1989-01-01 から 2100-12-31\n"
+    "  --add-workdays=N  日付から N 営業日後の日の行 (負なら前。0 なら日付、\n"
+    "                  休みならその次の営業日)\n"
+    "  --count-workdays 日付 日付  最初の日付から次の日付までの営業日の数\n"
+    "                  (両端を含む。--format=json ならオブジェクト)\n"
     "  --encoding=E    文字コード E (utf-8 か shift_jis。SJIS、CP932、UTF8 なども) で\n"
     "                  出力 (既定はロケール)\n"
     "  -h, --help      この説明を表示して終了\n"
@@ -67,6 +76,9 @@ constexpr char JAPANESE[] =
     "\0"
     // version_table
     "旧暦: %1 年から %2 年まで、太陽と月の運行から計算"
+    "\0"
+    // version_holidays
+    "祝日: 2100 年まで法律による。春分の日・秋分の日は %1 年まで公表済み (%2)、その後は計算 (予定)"
     "\0"
     // version_output
     "出力: %1"
@@ -92,6 +104,12 @@ constexpr char JAPANESE[] =
     // format_value
     "--format に指定できるのは text, csv, json, jsonl, ics, html です: %1"
     "\0"
+    // workdays_value
+    "--workdays には gov、bank、weekday のいずれかを指定してください: %1"
+    "\0"
+    // add_workdays_value
+    "--add-workdays には整数 (0、または -3652059 から 3652059) を指定してください: %1"
+    "\0"
     // encoding_value
     "--encoding に指定できるのは utf-8, shift_jis です: %1"
     "\0"
@@ -110,6 +128,9 @@ constexpr char JAPANESE[] =
     // extra_operand
     "日付は一つだけです。余分な引数: %1"
     "\0"
+    // count_two_dates
+    "--count-workdays には日付を二つ (最初の日と最後の日) 指定してください"
+    "\0"
     // value_needed
     "%1 の後に値が必要です"
     "\0"
@@ -124,6 +145,21 @@ constexpr char JAPANESE[] =
     "\0"
     // wall_months_only
     "--wall は月の表示 (-m, -3, -y) を文字かページ (--format=html) で描きます: %1 とは使えません"
+    "\0"
+    // workdays_needs_one
+    "--workdays は --add-workdays か --count-workdays と一緒に指定してください"
+    "\0"
+    // workdays_alone
+    "%1 は表示の指定、--find、--add-workdays と --count-workdays の併用とは一緒に使えません"
+    "\0"
+    // count_form
+    "--count-workdays の出力は text か json です: %1"
+    "\0"
+    // workdays_range
+    "営業日・開庁日がわかるのは、行政機関の休日に関する法律が施行された 1989-01-01 から 2100-12-31 までです: %1"
+    "\0"
+    // find_workdays_range
+    "営業日・開庁日がわかるのは、行政機関の休日に関する法律が施行された 1989-01-01 から 2100-12-31 までです。%2 からの %1 日はその外にかかります"
     "\0"
     // days_past_end
     "%2 から %1 日では 9999-12-31 を越えます"

@@ -46,6 +46,12 @@ constexpr option_word<output_form> FORM_WORDS[] = {
     {"jsonl", output_form::jsonl}, {"ics", output_form::ics}, {"html", output_form::html},
 };
 
+constexpr option_word<int> WORKDAY_WORDS[] = {
+    {"gov", NANOKA_WORKDAYS_GOV},
+    {"bank", NANOKA_WORKDAYS_BANK},
+    {"weekday", NANOKA_WORKDAYS_WEEKDAY},
+};
+
 // Needs an option's value and its words. Returns the word it is, in any
 // case, or null.
 template <typename VALUE, std::size_t COUNT>
@@ -184,6 +190,29 @@ bool choose_form(parse_state &s, const char *value, const char *)
     return true;
 }
 
+bool choose_workdays(parse_state &s, const char *value, const char *)
+{
+    const option_word<int> *w = word_of(value, WORKDAY_WORDS);
+    if (w == nullptr)
+        return fault_of(s.fault, MESSAGE_WORKDAYS_VALUE, value);
+    s.chosen.workdays = w->value;
+    s.chosen.workdays_given = true;
+    return true;
+}
+
+// --add-workdays=N: 0, or a count as -n reads it with a sign before it.
+bool add_workdays(parse_state &s, const char *value, const char *)
+{
+    const bool negative = value[0] == '-';
+    const char *digits = negative || value[0] == '+' ? value + 1 : value;
+    int count = 0;
+    if (std::strcmp(value, "0") != 0 && nanoka_read_count(digits, MAX_LISTED_DAYS, &count) == 0)
+        return fault_of(s.fault, MESSAGE_ADD_WORKDAYS_VALUE, value);
+    s.chosen.add_workdays = true;
+    s.chosen.workdays_count = negative ? -static_cast<long>(count) : count;
+    return true;
+}
+
 // --encoding takes every name of the two encodings that the locale's
 // codeset may give (encoding.h).
 bool choose_encoding(parse_state &s, const char *value, const char *)
@@ -228,9 +257,10 @@ constexpr option_row OPTIONS[] = {
     {"--choku", '\0', takes::nothing, show<NANOKA_KIND_BIT(NANOKA_KIND_CHOKU)>, nullptr},
     {"--shuku", '\0', takes::nothing, show<NANOKA_KIND_BIT(NANOKA_KIND_SHUKU)>, nullptr},
     {"--senjitsu", '\0', takes::nothing, show<NANOKA_KIND_BIT(NANOKA_KIND_SENJITSU)>, nullptr},
+    {"--kou", '\0', takes::nothing, show<NANOKA_KIND_BIT(NANOKA_KIND_KOU)>, nullptr},
     {"--rekichu", '\0', takes::nothing,
      show<NANOKA_KIND_BIT(NANOKA_KIND_KANSHI) | NANOKA_KIND_BIT(NANOKA_KIND_CHOKU) |
-          NANOKA_KIND_BIT(NANOKA_KIND_SHUKU) | NANOKA_KIND_BIT(NANOKA_KIND_SENJITSU)>,
+          NANOKA_KIND_BIT(NANOKA_KIND_SHUKU) | NANOKA_KIND_BIT(NANOKA_KIND_SENJITSU) | NANOKA_KIND_BIT(NANOKA_KIND_KOU)>,
      nullptr},
     {"--sun", '\0', takes::nothing, ask<&options::sun>, nullptr},
     {"--moon", '\0', takes::nothing, ask<&options::moon>, nullptr},
@@ -242,6 +272,9 @@ constexpr option_row OPTIONS[] = {
     {"--format", '\0', takes::value, choose_form, nullptr},
     {"--ics-daily", '\0', takes::nothing, ask<&options::ics_daily>, nullptr},
     {"--encoding", '\0', takes::value, choose_encoding, nullptr},
+    {"--workdays", '\0', takes::value, choose_workdays, nullptr},
+    {"--add-workdays", '\0', takes::value, add_workdays, nullptr},
+    {"--count-workdays", '\0', takes::nothing, ask<&options::count_workdays>, nullptr},
 };
 
 // Needs a row. Returns how many long names begin with its first letter:
@@ -295,9 +328,24 @@ bool color_word_given_apart(parse_state &s, const char *operand)
 // and how much of it was given, or fills the fault and returns false. With
 // no view asked for, a year alone is the year's view and a month alone the
 // month's, as cal takes them.
-bool read_dates(parse_state &s, const char *operand)
+bool read_dates(parse_state &s, const char *operand, const char *second)
 {
     options &chosen = s.chosen;
+    // --count-workdays takes a second DATE, the last day, as a day.
+    if (second != nullptr && !chosen.count_workdays)
+        return fault_of(s.fault, MESSAGE_EXTRA_OPERAND, second);
+    if (second != nullptr) {
+        char last_room[ARGUMENT_UTF8_SIZE];
+        const char *last_utf8 = argument_in_utf8(second, s.arguments, last_room);
+        auto last = nanoka::sized<nanoka_date_reading>();
+        if (nanoka_read_date(last_utf8 != nullptr ? last_utf8 : "", NANOKA_TAKES_DAY, nullptr, &last,
+                             &s.fault.library) != NANOKA_OK)
+            return library_fault_of(s.fault, second, std::strlen(second));
+        chosen.last = last.date;
+        chosen.last_given = true;
+        chosen.last_today_word = last.from_today != 0;
+        chosen.last_from_today = last.days_from_today;
+    }
     if (s.old_date != nullptr && operand != nullptr)
         return fault_of(s.fault, MESSAGE_EXTRA_OPERAND, operand);
     const char *given = s.old_date != nullptr ? s.old_date : operand;
@@ -352,15 +400,16 @@ bool parse_options(int argc, char **argv, text_encoding arguments, options &chos
 {
     parse_state s{chosen, arguments, fault};
     const char *operand = nullptr;
+    const char *second = nullptr; // a second DATE, for --count-workdays
     bool options_ended = false;
     for (int i = 1; i < argc; ++i) {
         const char *argument = argv[i];
         if (options_ended || argument[0] != '-' || argument[1] == '\0') {
             if (color_word_given_apart(s, operand))
                 return false;
-            if (operand != nullptr)
-                return fault_of(fault, MESSAGE_EXTRA_OPERAND, argument);
-            operand = argument;
+            if (second != nullptr)
+                return fault_of(fault, MESSAGE_EXTRA_OPERAND, chosen.count_workdays ? argument : second);
+            (operand != nullptr ? second : operand) = argument;
             continue;
         }
         if (std::strcmp(argument, "--") == 0) {
@@ -415,9 +464,9 @@ bool parse_options(int argc, char **argv, text_encoding arguments, options &chos
         if (chosen.help || chosen.version || chosen.list_places)
             return true;
     }
-    if (color_word_given_apart(s, operand))
+    if (color_word_given_apart(s, operand) || color_word_given_apart(s, second))
         return false;
-    return read_dates(s, operand);
+    return read_dates(s, operand, second);
 }
 
 bool date_from_today(options &chosen, nanoka_date today, command_fault &fault)

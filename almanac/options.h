@@ -39,7 +39,7 @@ struct options {
     bool ics_daily = false; // --ics-daily: an event a day with its old-calendar date
     bool times = false;     // --times: the minute of each term, phase and 雑節 instant; timed events
     encoding_choice encoding = encoding_choice::from_locale;
-    mark_kinds shown = USUAL_KINDS; // --kanshi, --choku, --shuku, --senjitsu and --rekichu add theirs
+    mark_kinds shown = USUAL_KINDS; // --kanshi, --choku, --shuku, --senjitsu, --kou and --rekichu add theirs
     // --find, repeated: the search, started at its first group (its state
     // the library's, set by nanoka_filter_start, not zeroed first).
     nanoka_filter find;
@@ -49,6 +49,18 @@ struct options {
     bool twilight = false;          // --twilight: civil, nautical, astronomical twilight, 夜明 and 日暮
     bool azimuth = false;           // --azimuth: the directions of sunrise and sunset, 南中高度
     const char *place = nullptr;    // --place=P, as given; null for NANOKA_PLACE or Tokyo
+    // The working days: --workdays=gov|bank|weekday, --add-workdays=N,
+    // --count-workdays with a second DATE (`last`, or a word of today's
+    // `last_from_today` days from it where `last_today_word`).
+    int workdays = NANOKA_WORKDAYS_WEEKDAY;
+    bool workdays_given = false;
+    bool add_workdays = false;
+    long workdays_count = 0; // N of --add-workdays
+    bool count_workdays = false;
+    nanoka_date last = {0, 0, 0};
+    bool last_given = false;
+    bool last_today_word = false;
+    int last_from_today = 0;
 };
 
 // Room for an argument read from Shift_JIS into UTF-8.

@@ -22,6 +22,8 @@ const char HTML_LABELS[][16] = {"日", "～", "日付", "曜日", "六曜", "暦
 
 } // namespace
 
+const char COMPUTED_HOLIDAY_MARK[] = "(予定)";
+
 const text_labels utf8_text = {
     "旧暦",
     "閏",

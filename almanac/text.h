@@ -65,6 +65,10 @@ enum {
     HTML_LABEL_COUNT
 };
 
+// After a holiday whose date is computed, not yet gazetted (春分の日(予定)):
+// NANOKA_HOLIDAY_COMPUTED.
+extern const char COMPUTED_HOLIDAY_MARK[];
+
 // Every label of the command's own.
 struct text_labels {
     const char *kyureki;       // 旧暦, before an old-calendar date: 旧暦閏04/01

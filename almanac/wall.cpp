@@ -15,15 +15,16 @@ namespace {
 // the library adds has its place without a row.
 constexpr int WALL_PRECEDENCE[] = {
     NANOKA_KIND_HOLIDAY,
-    // The 節句 and the 名月 stand here, once the library has their kinds.
+    NANOKA_KIND_SEKKU, // the 節句 and the 名月, as a wall calendar prints them
     NANOKA_KIND_TERM,
     NANOKA_KIND_MOON,
     NANOKA_KIND_ZASSETSU,
     NANOKA_KIND_SENJITSU,
     NANOKA_KIND_CHOKU,
     NANOKA_KIND_SHUKU,
+    NANOKA_KIND_KOU,
 };
-static_assert(sizeof WALL_PRECEDENCE / sizeof WALL_PRECEDENCE[0] == 7, "the kinds of a cell's mark, in order");
+static_assert(sizeof WALL_PRECEDENCE / sizeof WALL_PRECEDENCE[0] == 9, "the kinds of a cell's mark, in order");
 
 // The lines of a cell: its number and rokuyō, its old day, its mark.
 enum { CELL_NUMBER_LINE, CELL_OLD_DAY_LINE, CELL_MARK_LINE, CELL_LINES };

@@ -59,6 +59,9 @@ void add_names(text_out<SIZE> &out, const nanoka_day &r, mark_kinds shown, const
             out.add(' ');
         // As a line shows it: the Moon's phases marked (●新月).
         out.add(m.kind == NANOKA_KIND_MOON ? nanoka_line_name(m.kind, m.index) : m.name);
+        // A holiday of a year the gazette has not announced yet, marked.
+        if (m.kind == NANOKA_KIND_HOLIDAY && r.holiday_status == NANOKA_HOLIDAY_COMPUTED)
+            out.add(COMPUTED_HOLIDAY_MARK);
         const int at = !times ? -1 : m.kind == NANOKA_KIND_MOON ? r.moon_time : timed_sun_mark(m) ? r.term_time : -1;
         if (at >= 0) {
             char clock[CLOCK_TEXT_SIZE];

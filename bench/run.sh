@@ -23,7 +23,8 @@
 # 1873-2100 (CSV, JSON, JSON Lines, iCalendar), its lines of those days with
 # the 暦注, its wall month (--wall -m), a month's and a year's HTML page
 # and a search's lines against their floors: the same bytes by a C
-# program with one printf a line (bench/printf_floor.py). And a day's record
+# program with one printf a line (bench/printf_floor.py); the working
+# days' options over 1989-2100 against the CSV of those days. And a day's record
 # through the library's face (bench/face_day.c, linked with libnanoka.a)
 # against what the command spends on a day of its CSV form. Where the
 # Python module is built, every day of 1873-2100 through nanoka.days()
@@ -235,6 +236,19 @@ for entry in "${programs[@]}"; do
   awk -v f="$found" -v c="$csv_cost" 'BEGIN {
     printf "%-12s nanoka %9d  csv %9d  ratio %.4f\n", "find 1873-2100", f, c, f / c
     exit !(f <= c) }' || { echo "bench: a search over 1873-2100 costs more than its CSV form" >&2; forms_status=1; }
+  # The working days over every day their calendars know (1989-2100): a
+  # count, the 27341st working day after the first and a search of their
+  # words, each at most what the CSV of the same days costs.
+  workdays_csv=$(forms_count "$program" --days 40907 --format=csv 1989-01-01)
+  for args in "--workdays=bank --count-workdays 1989-01-01 2100-12-31" \
+              "--workdays=gov --add-workdays=27341 1989-01-01" \
+              "--find=閉庁日,銀行営業日 -n 40907 1989-01-01"; do
+    # shellcheck disable=SC2086 # the arguments, split as written
+    spent=$(forms_count "$program" $args)
+    awk -v w="$spent" -v c="$workdays_csv" -v a="${args%% *}" 'BEGIN {
+      printf "%-12s nanoka %9d  csv 1989-2100 %9d  ratio %.4f\n", a, w, c, w / c
+      exit !(w <= c) }' || { echo "bench: $args costs more than the CSV of its days" >&2; forms_status=1; }
+  done
   # A search's lines against their own floor, as a form's: every day of
   # 1873-2100 tested, a sixth of them kept. At most 1.5 times it: a day is
   # tested on what the word reads of it, its record made only where kept,

@@ -52,6 +52,12 @@ macro(nanoka_build_identity)
     set(NANOKA_TABLE_LAST_YEAR 2020)
   endif()
   set(NANOKA_TABLE_YEARS "${NANOKA_TABLE_FIRST_YEAR} to ${NANOKA_TABLE_LAST_YEAR}")
+  # The last year whose equinoxes the gazette announced, as the program has
+  # it (calendar/workdays.h, the one place it is written), for the pages.
+  file(STRINGS ${PROJECT_SOURCE_DIR}/calendar/workdays.h gazetted_line REGEX "LAST_GAZETTED_YEAR = [0-9]+;")
+  string(REGEX MATCH "= [0-9]+" gazetted_year "${gazetted_line}")
+  string(SUBSTRING "${gazetted_year}" 2 -1 NANOKA_GAZETTED_YEAR)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/calendar/workdays.h)
 endmacro()
 nanoka_build_identity()
 

@@ -17,9 +17,15 @@ use Encode qw(decode encode FB_CROAK LEAVE_SRC);
 # Characters code page 932 does not have, and what is written for each: the
 # 二十八宿 氐 (U+6C10) by its reading; MINUS SIGN (U+2212) as FULLWIDTH
 # HYPHEN-MINUS (U+FF0D), the Unicode name code page 932 gives to JIS X 0208's
-# minus sign (row 1, cell 61), 0x817C, which a Shift_JIS input writes for it.
+# minus sign (row 1, cell 61), 0x817C, which a Shift_JIS input writes for it;
+# and three characters of the 七十二候, 睍 (U+774D, 黄鶯睍睆), 雊 (U+96CA, 雉始雊)
+# and 鱖 (U+9C56, 鱖魚群), by the geta mark 〓 (U+3013), the typesetter's sign
+# of a character the fount lacks, which is never read back as any of them.
 my %SUBSTITUTES = ("\x{6C10}" => "\x{3066}\x{3044}",  # 氐 -> てい
-                   "\x{2212}" => "\x{FF0D}");           # − -> －
+                   "\x{2212}" => "\x{FF0D}",           # − -> －
+                   "\x{774D}" => "\x{3013}",           # 睍 -> 〓
+                   "\x{96CA}" => "\x{3013}",           # 雊 -> 〓
+                   "\x{9C56}" => "\x{3013}");          # 鱖 -> 〓
 
 # The slots of the table (almanac/encoder_table.h's CP932_SLOT_COUNT): at
 # most half of them used, so that a look-up probes a slot or two.

@@ -87,6 +87,9 @@ typedef enum nanoka_status {
     NANOKA_TOO_MANY_GROUPS = 41, /* more groups than NANOKA_MAX_GROUPS */
     NANOKA_TOO_MANY_WORDS = 42,  /* the groups name more than NANOKA_MAX_TESTS things */
 
+    /* Working days (nanoka_add_workdays, nanoka_count_workdays), 1.6.0. */
+    NANOKA_OUTSIDE_WORKDAYS = 50, /* a day outside 1989-01-01 .. 2100-12-31, the working-day calendars' */
+
     /* Not a status: it makes every int a value of the type, in C++ too, so
      * that a status of a later library is one here. */
     NANOKA_STATUS_RANGE_ = 0x7FFFFFFF
@@ -155,10 +158,18 @@ enum {
     NANOKA_KIND_TERM = 4,     /* the 24 solar terms (二十四節気) */
     NANOKA_KIND_ZASSETSU = 5, /* 雑節, several a day */
     NANOKA_KIND_HOLIDAY = 6,  /* the national holiday or day off */
-    NANOKA_KIND_SENJITSU = 7  /* 選日, several a day */
+    NANOKA_KIND_SENJITSU = 7, /* 選日, several a day */
+    /* 1.6.0 */
+    NANOKA_KIND_SEKKU = 8,    /* the days a wall calendar names: 五節句, 十五夜, 十三夜, 伝統的七夕 */
+    NANOKA_KIND_KOU = 9       /* 七十二候, on the day each begins: 0 芹乃栄 (小寒's 初候) .. 71 */
 };
-/* The kinds of 1.5.0; nanoka_kind_count() gives those of the library run. */
-#define NANOKA_KIND_COUNT 8
+/* The kinds of this header; nanoka_kind_count() gives those of the library run. */
+#define NANOKA_KIND_COUNT 10
+/* The forms' columns (the command's CSV and JSON, Python's records) are the
+ * day's own, the first NANOKA_KIND_COLUMNS_1_5 kinds' columns (1.5.0's),
+ * gov_closed, bank_closed, term_time and moon_time, the later kinds'
+ * columns (nanoka_kind_at_column), then holiday_status. */
+#define NANOKA_KIND_COLUMNS_1_5 8
 /* Room for kinds in a record's arrays by kind, for every later version. */
 #define NANOKA_MAX_KINDS 32
 /* A set of kinds: NANOKA_KIND_BIT(kind) for each; every kind the library knows. */
@@ -174,12 +185,16 @@ enum {
     NANOKA_TORA_NO_HI = 4, NANOKA_MI_NO_HI = 5, NANOKA_TSUCHINOTO_MI_NO_HI = 6, NANOKA_KINOE_NE_NO_HI = 7,
     NANOKA_TENICHI_TENJO = 8, NANOKA_JIPPOGURE = 9, NANOKA_HASSEN = 10
 };
+enum {
+    NANOKA_JINJITSU = 0, NANOKA_JOSHI = 1, NANOKA_TANGO = 2, NANOKA_SHICHISEKI = 3, NANOKA_CHOYO = 4,
+    NANOKA_JUGOYA = 5, NANOKA_JUSANYA = 6, NANOKA_DENTOTEKI_TANABATA = 7
+};
 /* The 雑節 that are instants of the Sun's longitude, whose minute a record's
  * term_time holds (1.6.0). */
 enum { NANOKA_NYUBAI = 7, NANOKA_HANGESHO = 8, NANOKA_DOYO_IRI = 9 };
 enum { NANOKA_MEIJI = 0, NANOKA_TAISHO = 1, NANOKA_SHOWA = 2, NANOKA_HEISEI = 3, NANOKA_REIWA = 4 };
 
-/* Returns the kinds the library knows (8 in 1.5.0). */
+/* Returns the kinds the library knows (8 in 1.5.0, 10 from 1.6.0). */
 NANOKA_API int nanoka_kind_count(void);
 
 /* Need a kind. Return its field, as the CSV column and the JSON key of
@@ -270,6 +285,10 @@ typedef struct nanoka_day {
     /* By kind: where its marks begin in `marks`, and how many there are. */
     unsigned char kind_first[NANOKA_MAX_KINDS];
     unsigned char kind_marks[NANOKA_MAX_KINDS];
+    /* 1.6.0: the days off of offices and banks, 1989-01-01 .. 2100-12-31;
+     * -1 on other days. */
+    int gov_closed;  /* 1 on a 行政機関の休日, 0 on a day the offices work */
+    int bank_closed; /* 1 on a 銀行の休日, 0 on a day the banks open */
     /* 1.6.0, the hour of the day's events: the minutes after 00:00 JST of
      * its solar term's or 雑節's instant (土用入り, 入梅, 半夏生: the Sun's
      * longitudes), and of its new, quarter or full moon's, rounded to the
@@ -278,6 +297,8 @@ typedef struct nanoka_day {
      * none. Filled where the caller's size reaches them. */
     int term_time;
     int moon_time;
+    /* 1.6.0: what fixes the day's holiday, NANOKA_HOLIDAY_LAW ..; 0 for no holiday. */
+    int holiday_status;
 } nanoka_day;
 
 /* Needs a real date and a record (size set). Fills the record with every
@@ -481,6 +502,53 @@ NANOKA_API nanoka_status nanoka_sky_walk_start(nanoka_sky_walk *walk, nanoka_pla
 NANOKA_API nanoka_status nanoka_sky_walk_day(nanoka_sky_walk *walk, nanoka_date date, unsigned what,
                                              nanoka_sky *sky);
 
+/* ---- Working days (1.6.0) ------------------------------------------------- */
+
+/* The calendars of working days, each by the law of its period from
+ * 1989-01-01, when 行政機関の休日に関する法律 took effect, to 2100-12-31:
+ * the weekdays (Saturdays, Sundays and every 休日 off, common practice);
+ * the government offices (行政機関の休日: Sundays, the second and fourth
+ * Saturdays to 1992-04-30 and every Saturday from 1992-05-01, every 休日,
+ * 12-29 to 01-03); the banks (銀行法施行令 第5条第1項: Sundays, every
+ * Saturday from 1989-02-01 and the second and third before, every 休日,
+ * 01-01 to 01-03 and 12-31 from 1993). doc/almanac.md cites each rule. */
+enum { NANOKA_WORKDAYS_WEEKDAY = 0, NANOKA_WORKDAYS_GOV = 1, NANOKA_WORKDAYS_BANK = 2 };
+
+/* What fixes a holiday's date: the law's text; the equinox of a year whose
+ * 暦要項 the gazette (官報) had announced when the library was built; our
+ * computation of a later year's equinox, or a 振替休日 or 国民の休日 that
+ * follows from one. */
+enum { NANOKA_HOLIDAY_LAW = 1, NANOKA_HOLIDAY_GAZETTED = 2, NANOKA_HOLIDAY_COMPUTED = 3 };
+
+/* Sets the first and the last day the calendars answer for. */
+NANOKA_API void nanoka_workday_days(nanoka_date *first, nanoka_date *last);
+
+/* Returns the last year whose equinoxes the gazette had announced when the
+ * library was built (2027), and its source, "官報 2026-02-02, 令和9年暦要項". */
+NANOKA_API int nanoka_last_gazetted_year(void);
+NANOKA_API const char *nanoka_gazette_source(void);
+
+/* Needs a real date and a calendar (NANOKA_WORKDAYS_...). Returns 1 on a
+ * day off of that calendar, 0 on a working day; -1 outside its days or for
+ * no such calendar. */
+NANOKA_API int nanoka_closed(nanoka_date date, int calendar);
+
+/* Needs a real date, a calendar and where to put a date. Sets the first
+ * working day on or after the date, as a deadline that falls on a day off
+ * moves (行政機関の休日に関する法律 第2条; 民法 第142条). */
+NANOKA_API nanoka_status nanoka_next_workday(nanoka_date date, int calendar, nanoka_date *out);
+
+/* Needs a real date, a count, a calendar and where to put a date. Sets the
+ * nth working day after the date (before it for n below 0); for n = 0, the
+ * date itself or, on a day off, the next working day. NANOKA_OUTSIDE_WORKDAYS
+ * where the date or the day found lies outside the calendars' days. */
+NANOKA_API nanoka_status nanoka_add_workdays(nanoka_date date, long n, int calendar, nanoka_date *out);
+
+/* Needs two real dates, a calendar and where to put a count. Sets the
+ * working days from the first to the second, both included, in whichever
+ * order they are given. NANOKA_OUTSIDE_WORKDAYS where either lies outside. */
+NANOKA_API nanoka_status nanoka_count_workdays(nanoka_date from, nanoka_date to, int calendar, long long *count);
+
 /* ---- The search ------------------------------------------------------------ */
 
 /* The most groups of words a filter holds, and the most things they name. */
@@ -506,7 +574,9 @@ NANOKA_API nanoka_status nanoka_filter_start(nanoka_filter *filter);
  * and a fault or null. Adds the group: a day is kept when one of its words
  * is true of it, as of every other group. A word is a name of a mark, a
  * rokuyō or a weekday (大安, 天赦日, 満月, 日), 祝日 (a 祝日), 休日 (any day
- * off), 旧08/15 or 旧閏06/01 (an old-calendar day), 直:危 or 宿:危 (one kind);
+ * off), 閉庁日 or 開庁日 (a day the government offices close or work), 銀行休業日
+ * or 銀行営業日 (the banks), 平日 (a weekday no 休日), 旧08/15 or 旧閏06/01 (an
+ * old-calendar day), 直:危 or 宿:危 (one kind);
  * in ASCII, the same in romaji, in any case, spaces, hyphens and
  * apostrophes aside (taian, Ichiryu-manbaibi, kyu08/15, choku:ayabu).
  * Returns NANOKA_UNKNOWN_WORD (the word in fault->text, the names nearest
@@ -532,6 +602,11 @@ NANOKA_API nanoka_status nanoka_filter_day(const nanoka_filter *filter, nanoka_d
  * the day after it, or past `last` where none. Called again, it goes on. */
 NANOKA_API nanoka_status nanoka_find_next(const nanoka_filter *filter, nanoka_date *from, nanoka_date last,
                                           unsigned kinds, nanoka_day *day, int *found);
+
+/* Needs a filter. Returns 1 when a word of it reads the working-day
+ * calendars (閉庁日, 開庁日, 銀行休業日, 銀行営業日, 平日), which know no day
+ * outside nanoka_workday_days: a search over such days finds none. 1.6.0. */
+NANOKA_API int nanoka_filter_reads_workdays(const nanoka_filter *filter);
 
 /* ---- Messages ---------------------------------------------------------------- */
 

@@ -9,6 +9,7 @@
 
 #include "date_forms.h"
 #include "holidays.h"
+#include "workdays.h"
 
 namespace {
 
@@ -155,6 +156,22 @@ bool read_word(group_reader &group, word w, const word_names &names)
         group.add({day_test::kyujitsu, mark_kind::holiday, 0, 0, 0, false});
         return true;
     }
+    // The working days' words: the calendar, and closed or open.
+    constexpr struct {
+        int word;
+        workday_calendar calendar;
+        bool closed;
+    } WORKDAY_WORDS[] = {
+        {FIND_GOV_CLOSED, workday_calendar::gov, true},   {FIND_GOV_OPEN, workday_calendar::gov, false},
+        {FIND_BANK_CLOSED, workday_calendar::bank, true}, {FIND_BANK_OPEN, workday_calendar::bank, false},
+        {FIND_WEEKDAY, workday_calendar::weekday, false},
+    };
+    for (const auto &named : WORKDAY_WORDS)
+        if (w.is(find_word[named.word])) {
+            group.add({day_test::workday, mark_kind::holiday, static_cast<unsigned char>(named.calendar), 0, 0,
+                       named.closed});
+            return true;
+        }
     word rest = w;
     if (rest.take(find_word[FIND_OLD])) {
         const bool leap = rest.take(names.leap);
@@ -200,6 +217,14 @@ template <typename Has> bool holds(const day_test &t, const day_facts &f, int wd
         return f.almanac.holiday != NO_HOLIDAY && is_shukujitsu(f.almanac.holiday);
     case day_test::kyujitsu:
         return f.almanac.holiday != NO_HOLIDAY;
+    case day_test::workday: {
+        // Outside the calendars' days a day is neither closed nor open.
+        const civil d = f.date;
+        if (!in_workday_years(d.year, d.month, d.day))
+            return false;
+        return closed_on(static_cast<workday_calendar>(t.index), d.year, d.month, d.day, wday, f.almanac.holiday) ==
+               t.leap;
+    }
     }
     return false;
 }
@@ -263,8 +288,9 @@ name_list names_near_word(const char *text, std::size_t length)
     };
     offer_list(names.weekday, DAYS_PER_WEEK);
     offer_list(names.rokuyo, ROKUYO_COUNT);
-    // 祝日 and 休日; 旧, 直 and 宿 begin words and are none.
-    for (const int i : {FIND_SHUKUJITSU, FIND_KYUJITSU})
+    // 祝日, 休日 and the working days' words; 旧, 直 and 宿 begin words and are none.
+    for (const int i : {FIND_SHUKUJITSU, FIND_KYUJITSU, FIND_GOV_CLOSED, FIND_GOV_OPEN, FIND_BANK_CLOSED,
+                        FIND_BANK_OPEN, FIND_WEEKDAY})
         nearest.offer(names.find_word[i]);
     // The kinds in the forms' order, as the names have always been offered.
     for (const mark_kind kind : FORM_ORDER.kinds)
@@ -305,6 +331,7 @@ day_probe probe_of(const day_filter &filter)
             break;
         case day_test::shukujitsu:
         case day_test::kyujitsu:
+        case day_test::workday:
             probe.almanac = true;
             break;
         case day_test::on_weekday:
@@ -329,6 +356,14 @@ bool holds_other_tests(const day_filter &filter, int group, const day_facts &f, 
     const auto no_mark = [](mark_kind, int) { return false; };
     for (int t = group == 0 ? 0 : filter.group_end[group - 1]; t < filter.group_end[group]; ++t)
         if (holds(filter.tests[t], f, wday, no_mark))
+            return true;
+    return false;
+}
+
+bool reads_workdays(const day_filter &filter)
+{
+    for (int t = 0; t < filter.test_count; ++t)
+        if (filter.tests[t].what == day_test::workday)
             return true;
     return false;
 }

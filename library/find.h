@@ -20,6 +20,7 @@ struct day_test {
         on_old_day, // the old-calendar day `month`/`day`, in a leap month when `leap`
         shukujitsu, // a 祝日 (holidays.h's is_shukujitsu)
         kyujitsu,   // any day off: a 祝日, a 振替休日, a 国民の休日 or a day off of its own
+        workday,    // a day of the working-day calendar `index` (workday_calendar), closed when `leap`
     } what;
     mark_kind kind;
     unsigned char index;
@@ -116,6 +117,9 @@ inline bool keeps_day(const day_filter &filter, const day_probe &probe, civil da
     }
     return true;
 }
+
+// Needs a filter. True when a test of it reads the working-day calendars.
+bool reads_workdays(const day_filter &filter);
 
 // Needs a filter and a mark of a day. True when one of the filter's tests
 // names that mark: the mark itself, or for a holiday 祝日 (a 祝日 only) or

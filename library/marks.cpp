@@ -7,7 +7,9 @@
 #include "nanoka.h"
 
 #include "kanshi.h"
+#include "kou.h"
 #include "rekichu.h"
+#include "sekku.h"
 #include "text_out.h"
 #include "zassetsu.h"
 
@@ -78,6 +80,20 @@ name_set collect_holiday(const day_facts &f, name_set)
 name_set collect_senjitsu(const day_facts &f, name_set names)
 {
     return senjitsu_among(f.date, f.days, static_cast<unsigned>(names), f.old);
+}
+
+// The days a wall calendar names come as a set of bits by their kinds.
+name_set collect_sekku(const day_facts &f, name_set)
+{
+    return sekku_on(f.date.year, f.date.month, f.date.day, f.old);
+}
+
+// A term's day begins its 初候; the other days are looked up.
+name_set collect_kou(const day_facts &f, name_set)
+{
+    if (f.almanac.term != NO_TERM)
+        return one(f.almanac.term * KOU_PER_TERM);
+    return one(kou_on(f.date.year, f.date.month, f.date.day));
 }
 
 // Needs the start of a name. Returns it with the year after it: "term-2026".
@@ -164,11 +180,30 @@ const char *senjitsu_event(const day_facts &f, int kind, char out[EVENT_NAME_SIZ
     return copied(name, out);
 }
 
+// A named day comes once a year: named by its year and its number,
+// "sekku-2026-5", 十五夜 of 2026.
+const char *sekku_event(const day_facts &f, int kind, char out[EVENT_NAME_SIZE])
+{
+    name_out name;
+    named(name, "sekku", f.date.year).add('-');
+    name.add_number(kind);
+    return copied(name, out);
+}
+
+// A 候 by its year and its number, as a term: "kou-2026-35", 半夏生 of 2026.
+const char *kou_event(const day_facts &f, int kou, char out[EVENT_NAME_SIZE])
+{
+    name_out name;
+    named(name, "kou", f.date.year).add('-');
+    name.add_number(kou);
+    return copied(name, out);
+}
+
 } // namespace
 
 // A row a kind, in line order, each at its kind's index; the forms' columns
 // by rank: date ... rokuyo, then kanshi, moon, term, zassetsu, holiday
-// (1.2.0), then choku, shuku, senjitsu (1.3.0).
+// (1.2.0), then choku, shuku, senjitsu (1.3.0), then sekku and kou (1.6.0).
 constexpr mark_kind_row MARK_KINDS[MARK_KIND_COUNT] = {
     // kind; its names in the forms, on a line and in romaji, and their count; its field
     // and its column's rank; every day has one; several a day; its rule; its events' name.
@@ -188,6 +223,9 @@ constexpr mark_kind_row MARK_KINDS[MARK_KIND_COUNT] = {
      collect_holiday, holiday_event},
     {mark_kind::senjitsu, SENJITSU_NAMES, SENJITSU_NAMES, SENJITSU_ROMAJI, SENJITSU_COUNT, "senjitsu", 7, false, true,
      collect_senjitsu, senjitsu_event},
+    {mark_kind::sekku, SEKKU_NAMES, SEKKU_NAMES, SEKKU_ROMAJI, SEKKU_COUNT, "sekku", 8, false, true, collect_sekku,
+     sekku_event},
+    {mark_kind::kou, KOU_NAMES, KOU_NAMES, KOU_ROMAJI, KOU_COUNT, "kou", 9, false, false, collect_kou, kou_event},
 };
 
 namespace {
@@ -202,14 +240,15 @@ constexpr bool rows_in_their_places()
     for (int k = 0; k < MARK_KIND_COUNT; ++k) {
         const mark_kind_row &row = MARK_KINDS[k];
         if (static_cast<int>(row.kind) != k || row.collect == nullptr || row.field == nullptr ||
-            row.form_rank < 0 || row.form_rank >= MARK_KIND_COUNT || rank_taken[row.form_rank])
+            row.form_rank < 0 || row.form_rank >= MARK_KIND_COUNT || rank_taken[row.form_rank] ||
+            row.name_count > MOST_NAMES)
             return false;
         rank_taken[row.form_rank] = true;
     }
     return true;
 }
 static_assert(rows_in_their_places(), "a row for every kind at its index, and a column rank each");
-static_assert(static_cast<int>(mark_kind::senjitsu) + 1 == MARK_KIND_COUNT, "MARK_KIND_COUNT counts every kind");
+static_assert(static_cast<int>(mark_kind::kou) + 1 == MARK_KIND_COUNT, "MARK_KIND_COUNT counts every kind");
 
 // Needs nothing. Returns whether, in line order, the kinds every day has
 // come before all others: a line writes a day's names in one walk.
@@ -235,8 +274,9 @@ constexpr kind_order form_order_of_ranks()
 }
 constexpr kind_order FORM_ORDER_MADE = form_order_of_ranks();
 static_assert(FORM_ORDER_MADE.kinds[0] == mark_kind::kanshi && FORM_ORDER_MADE.kinds[4] == mark_kind::holiday &&
-                  FORM_ORDER_MADE.kinds[7] == mark_kind::senjitsu,
-              "the columns of 1.2.0, then those of 1.3.0");
+                  FORM_ORDER_MADE.kinds[7] == mark_kind::senjitsu && FORM_ORDER_MADE.kinds[8] == mark_kind::sekku &&
+                  FORM_ORDER_MADE.kinds[9] == mark_kind::kou,
+              "the columns of 1.2.0, then those of 1.3.0, then those of 1.6.0");
 
 } // namespace
 
@@ -256,6 +296,19 @@ void names_by_rules(const day_facts &facts, mark_kinds wanted, mark_kinds found,
      ...);
 }
 
+// Needs a kind's number and a set of its names with one in it. Returns
+// the index of its first: for a kind of 64 names at most, from the set's
+// low half alone.
+template <std::size_t K>
+int first_name(name_set names)
+{
+    constexpr int LOW_BITS = 64;
+    if constexpr (MARK_KINDS[K].name_count <= LOW_BITS)
+        return __builtin_ctzll(static_cast<std::uint64_t>(names));
+    else
+        return lowest_name(names);
+}
+
 // Needs a kind's number, its names on the day, the record's marks and
 // their count so far. Writes the kind's marks there.
 template <std::size_t K>
@@ -267,12 +320,20 @@ void write_kind(name_set day_names, nanoka_mark marks[], int &count, unsigned ch
     if constexpr (row.every_day) {
         // One name a day, or none where the kind is not asked for.
         if (day_names != 0) {
-            const int index = __builtin_ctzll(day_names);
+            const int index = first_name<K>(day_names);
+            marks[count++] = {static_cast<int>(K), index, row.names[index]};
+        }
+    } else if constexpr (!row.several) {
+        // One name at most.
+        if (day_names != 0 && count < MAX_MARKS) {
+            const int index = first_name<K>(day_names);
             marks[count++] = {static_cast<int>(K), index, row.names[index]};
         }
     } else {
-        for (; day_names != 0 && count < MAX_MARKS; day_names &= day_names - 1) {
-            const int index = __builtin_ctzll(day_names);
+        // Several of a kind of 64 names at most: its set's low half alone.
+        static_assert(row.name_count <= 64, "a kind a day has several of holds 64 names at most");
+        for (auto bits = static_cast<std::uint64_t>(day_names); bits != 0 && count < MAX_MARKS; bits &= bits - 1) {
+            const int index = __builtin_ctzll(bits);
             marks[count++] = {static_cast<int>(K), index, row.names[index]};
         }
     }
@@ -315,7 +376,7 @@ mark_list marks_in_order(const day_facts &facts, mark_kinds wanted, mark_kinds f
         list.kind_start[static_cast<int>(kind)] = static_cast<unsigned char>(list.count);
         // A step a mark, in the order of the names: a day has one or two of a kind.
         for (; day_names != 0 && list.count < MAX_MARKS; day_names &= day_names - 1)
-            list.items[list.count++] = {kind, static_cast<unsigned char>(__builtin_ctzll(day_names))};
+            list.items[list.count++] = {kind, static_cast<unsigned char>(lowest_name(day_names))};
     });
     list.kind_start[MARK_KIND_COUNT] = static_cast<unsigned char>(list.count);
     return list;

@@ -19,12 +19,13 @@
 // The kinds of marks, in the order a line shows them, which is the order of
 // the kind table's rows: those every day has (干支, 十二直, 二十八宿) right
 // after the rokuyō, then the Moon, the solar term, the 雑節 and the holiday,
-// then the 選日. Their numbers are the C interface's (nanoka.h,
+// then the 選日, then the days a wall calendar names (節句, 十五夜 …), then the
+// 七十二候. Their numbers are the C interface's (nanoka.h,
 // NANOKA_KIND_...), never renumbered: a kind added later takes the next
 // number, and so the last place on a line (one that must stand elsewhere
 // would take a rank on the line in its row, as its column has).
-enum class mark_kind : unsigned char { kanshi, choku, shuku, moon, term, zassetsu, holiday, senjitsu };
-constexpr int MARK_KIND_COUNT = 8;
+enum class mark_kind : unsigned char { kanshi, choku, shuku, moon, term, zassetsu, holiday, senjitsu, sekku, kou };
+constexpr int MARK_KIND_COUNT = 10;
 
 // A set of kinds: bit (1 << kind) for each.
 using mark_kinds = unsigned;
@@ -47,9 +48,10 @@ struct mark {
     unsigned char index;
 };
 
-// The most marks a day has: one of each kind but the 雑節 (four at most) and
-// the 選日 (eleven at most).
-constexpr int MAX_MARKS = 24;
+// The most marks a day has: one of each kind but the 雑節 (four at most),
+// the 選日 (eleven at most) and the named days (two: 重陽 and 十五夜 share
+// 09-09 in some years); one 候 a day.
+constexpr int MAX_MARKS = 27;
 
 // A day's marks in the order of their kinds, and within a kind in the order
 // of its names; where each kind's begin, so that a form takes a kind's marks
@@ -83,9 +85,22 @@ struct day_facts {
 };
 
 // A set of a kind's names by their indices: bit (1 << index) for each. The
-// kinds have at most 64 names (the 干支 60).
-using name_set = std::uint64_t;
+// kinds have at most 128 names (the 七十二候 72, the 干支 60): the set is the
+// compiler's 128-bit integer, which GCC and Clang give the 64-bit targets
+// the program is built for (x86-64 and its Windows build among them),
+// aligned as a 64-bit one so that a search's state keeps to the room and
+// the alignment 1.5.0's face gave it (nanoka_filter).
+__extension__ typedef unsigned __int128 name_set __attribute__((aligned(8)));
 constexpr name_set ALL_NAMES = ~name_set{0};
+constexpr int MOST_NAMES = 128;
+
+// Needs a set with a name in it. Returns the index of its first.
+constexpr int lowest_name(name_set names)
+{
+    constexpr int LOW_BITS = 64;
+    const auto low = static_cast<std::uint64_t>(names);
+    return low != 0 ? __builtin_ctzll(low) : LOW_BITS + __builtin_ctzll(static_cast<std::uint64_t>(names >> LOW_BITS));
+}
 
 // By kind, in line order, the names whose rule reads the day's old-calendar
 // date, and those whose rule reads its almanac; the others' read its date
@@ -93,12 +108,15 @@ constexpr name_set ALL_NAMES = ~name_set{0};
 // alone.
 constexpr name_set NAMES_READING_OLD[MARK_KIND_COUNT] = {
     0, 0, 0, ALL_NAMES, 0, 0, 0, name_set{1} << FUJOJUBI, // the moon; 不成就日 of the 選日
+    ALL_NAMES,                                            // the named days, within the old calendar's years
+    0,
 };
 constexpr name_set NAMES_READING_ALMANAC[MARK_KIND_COUNT] = {
-    0, 0, 0, ALL_NAMES, ALL_NAMES, 0, ALL_NAMES, 0, // the moon, the term, the holiday
+    0, 0, 0, ALL_NAMES, ALL_NAMES, 0, ALL_NAMES, 0, 0, 0, // the moon, the term, the holiday
 };
 static_assert(static_cast<int>(mark_kind::moon) == 3 && static_cast<int>(mark_kind::term) == 4 &&
-                  static_cast<int>(mark_kind::holiday) == 6 && static_cast<int>(mark_kind::senjitsu) == 7,
+                  static_cast<int>(mark_kind::holiday) == 6 && static_cast<int>(mark_kind::senjitsu) == 7 &&
+                  static_cast<int>(mark_kind::sekku) == 8 && static_cast<int>(mark_kind::kou) == 9,
               "the kinds in line order");
 
 // Room for the identity of an iCalendar event, "term-2026-23".

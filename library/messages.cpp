@@ -239,7 +239,7 @@ constexpr nanoka_status STATUSES[] = {
     NANOKA_YEAR_NOT_TAKEN, NANOKA_YEAR_RANGE, NANOKA_NO_SUCH_MONTH, NANOKA_NO_SUCH_DAY, NANOKA_BEFORE_CALENDAR,
     NANOKA_OUTSIDE_ERA, NANOKA_OLD_NO_SUCH_DAY, NANOKA_OLD_NO_SUCH_LEAP_MONTH, NANOKA_OLD_OUTSIDE_TABLE,
     NANOKA_NOT_AN_OLD_DATE, NANOKA_UNKNOWN_PLACE, NANOKA_PLACE_RANGE, NANOKA_UNKNOWN_WORD, NANOKA_TOO_MANY_GROUPS,
-    NANOKA_TOO_MANY_WORDS,
+    NANOKA_TOO_MANY_WORDS, NANOKA_OUTSIDE_WORKDAYS,
 };
 constexpr std::size_t STATUS_COUNT = sizeof STATUSES / sizeof STATUSES[0];
 
@@ -285,6 +285,8 @@ constexpr char STATUS_NAMES[] =
     "\0"
     "NANOKA_TOO_MANY_WORDS"
     "\0"
+    "NANOKA_OUTSIDE_WORKDAYS"
+    "\0"
     "NANOKA_UNKNOWN_STATUS"
     "\0";
 constexpr char STATUS_ENGLISH[] =
@@ -328,6 +330,9 @@ constexpr char STATUS_ENGLISH[] =
     "\0"
     "the words name at most 128 things in all"
     "\0"
+    "the working days are known from 1989-01-01, when the law on the government offices' days off took effect, "
+    "to 2100-12-31"
+    "\0"
     "a status this library does not know"
     "\0";
 constexpr char STATUS_JAPANESE[] =
@@ -370,6 +375,8 @@ constexpr char STATUS_JAPANESE[] =
     "語の組は 16 までです"
     "\0"
     "語で名指せるのは合わせて 128 までです"
+    "\0"
+    "営業日・開庁日がわかるのは、行政機関の休日に関する法律が施行された 1989-01-01 から 2100-12-31 までです"
     "\0"
     "このライブラリの知らない状態です"
     "\0";

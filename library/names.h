@@ -11,8 +11,10 @@
 #include "almanac.h"
 #include "era.h"
 #include "kanshi.h"
+#include "kou.h"
 #include "lunar.h"
 #include "rekichu.h"
+#include "sekku.h"
 #include "zassetsu.h"
 
 // A list of names kept as one array of fixed-width slots, each name NUL
@@ -171,6 +173,39 @@ inline constexpr char SENJITSU[][16] = {
     "天赦日", "一粒万倍日", "不成就日", "三隣亡", "寅の日", "巳の日",
     "己巳の日", "甲子の日", "天一天上", "十方暮", "八専",
 };
+// The days a wall calendar names, sekku.h's order.
+inline constexpr char SEKKU[][16] = {
+    "人日", "上巳", "端午", "七夕", "重陽", "十五夜", "十三夜", "伝統的七夕",
+};
+// The 七十二候 of 『略本暦』 (明治7年, 1874), kou.h's order: the 初候, 次候 and
+// 末候 of each term from 小寒's. 睍 (黄鶯睍睆), 雊 (雉始雊) and 鱖 (鱖魚群) have
+// no code in code page 932: the command's encoder writes 〓 for each.
+inline constexpr char KOU[][13] = {
+    "芹乃栄", "水泉動", "雉始雊",  // 小寒
+    "款冬華", "水沢腹堅", "鶏始乳",  // 大寒
+    "東風解凍", "黄鶯睍睆", "魚上氷",  // 立春
+    "土脉潤起", "霞始靆", "草木萌動",  // 雨水
+    "蟄虫啓戸", "桃始笑", "菜虫化蝶",  // 啓蟄
+    "雀始巣", "桜始開", "雷乃発声",  // 春分
+    "玄鳥至", "鴻雁北", "虹始見",  // 清明
+    "葭始生", "霜止出苗", "牡丹華",  // 穀雨
+    "蛙始鳴", "蚯蚓出", "竹笋生",  // 立夏
+    "蚕起食桑", "紅花栄", "麦秋至",  // 小満
+    "蟷螂生", "腐草為螢", "梅子黄",  // 芒種
+    "乃東枯", "菖蒲華", "半夏生",  // 夏至
+    "温風至", "蓮始開", "鷹乃学習",  // 小暑
+    "桐始結花", "土潤溽暑", "大雨時行",  // 大暑
+    "涼風至", "寒蝉鳴", "蒙霧升降",  // 立秋
+    "綿柎開", "天地始粛", "禾乃登",  // 処暑
+    "草露白", "鶺鴒鳴", "玄鳥去",  // 白露
+    "雷乃収声", "蟄虫坏戸", "水始涸",  // 秋分
+    "鴻雁来", "菊花開", "蟋蟀在戸",  // 寒露
+    "霜始降", "霎時施", "楓蔦黄",  // 霜降
+    "山茶始開", "地始凍", "金盞香",  // 立冬
+    "虹蔵不見", "朔風払葉", "橘始黄",  // 小雪
+    "閉塞成冬", "熊蟄穴", "鱖魚群",  // 大雪
+    "乃東生", "麋角解", "雪下出麦",  // 冬至
+};
 // The 干支 of days, kanshi.h's order.
 inline constexpr char KANSHI[][7] = {
     "甲子",
@@ -235,7 +270,7 @@ inline constexpr char KANSHI[][7] = {
     "癸亥",
 };
 // The words of --find besides the names it finds, in FIND_ order (below).
-inline constexpr char FIND_WORDS[][7] = {"祝日", "休日", "旧", "直", "宿"};
+inline constexpr char FIND_WORDS[][16] = {"祝日", "休日", "旧", "直", "宿", "閉庁日", "開庁日", "銀行休業日", "銀行営業日", "平日"};
 // The eras, as calendar/era.h numbers them.
 inline constexpr char ERAS[][7] = {
     "明治",
@@ -330,6 +365,37 @@ inline constexpr char SENJITSU_ROMAJI[][17] = {
     "tenshanichi", "ichiryumanbaibi", "fujojubi", "sanrinbo", "toranohi", "minohi", "tsuchinotominohi",
     "kinoenenohi", "tenichitenjo", "jippogure", "hassen",
 };
+// 七夕 by its common reading, as 伝統的七夕 (the 節句's own is shichiseki).
+inline constexpr char SEKKU_ROMAJI[][18] = {
+    "jinjitsu", "joshi", "tango", "tanabata", "choyo", "jugoya", "jusanya", "dentotekitanabata",
+};
+// The 候 by their usual readings (東風解凍 harukaze kori o toku), one word.
+inline constexpr char KOU_ROMAJI[][28] = {
+    "serisunawachisakau", "shimizuatatakaofukumu", "kijihajimetenaku",
+    "fukinohanasaku", "sawamizukoritsumeru", "niwatorihajimetetoyanitsuku",
+    "harukazekoriotoku", "uguisunaku", "uokorioizuru",
+    "tsuchinoshouruoiokoru", "kasumihajimetetanabiku", "somokumebaeizuru",
+    "sugomorimushitoohiraku", "momohajimetesaku", "namushichotonaru",
+    "suzumehajimetesuku", "sakurahajimetehiraku", "kaminarisunawachikoeohassu",
+    "tsubamekitaru", "kogankaeru", "nijihajimetearawaru",
+    "ashihajimeteshozu", "shimoyandenaeizuru", "botanhanasaku",
+    "kawazuhajimetenaku", "mimizuizuru", "takenokoshozu",
+    "kaikookitekuwaohamu", "benibanasakau", "muginotokiitaru",
+    "kamakirishozu", "kusaretarukusahotarutonaru", "umenomikibamu",
+    "natsukarekusakaruru", "ayamehanasaku", "hangeshozu",
+    "atsukazeitaru", "hasuhajimetehiraku", "takasunawachiwazaonarau",
+    "kirihajimetehanaomusubu", "tsuchiuruotemushiatsushi", "taiutokidokifuru",
+    "suzukazeitaru", "higurashinaku", "fukakikirimato",
+    "watanohanashibehiraku", "tenchihajimetesamushi", "kokumonosunawachiminoru",
+    "kusanotsuyushiroshi", "sekireinaku", "tsubamesaru",
+    "kaminarisunawachikoeoosamu", "mushikakuretetoofusagu", "mizuhajimetekaruru",
+    "kogankitaru", "kikunohanahiraku", "kirigirisutoniari",
+    "shimohajimetefuru", "kosametokidokifuru", "momijitsutakibamu",
+    "tsubakihajimetehiraku", "chihajimetekoru", "kinsenkasaku",
+    "nijikakuretemiezu", "kitakazekonohaoharau", "tachibanahajimetekibamu",
+    "sorasamukufuyutonaru", "kumaananikomoru", "sakenouomuragaru",
+    "natsukarekusashozu", "sawashikanotsunootsuru", "yukiwataritemuginobiru",
+};
 // The 干支 by their kun readings, the stem and then the branch: kinoe-ne.
 inline constexpr char KANSHI_ROMAJI[][18] = {
     "kinoene", "kinotoushi", "hinoetora", "hinotou", "tsuchinoetatsu", "tsuchinotomi", "kanoeuma",
@@ -342,9 +408,11 @@ inline constexpr char KANSHI_ROMAJI[][18] = {
     "kinoetora", "kinotou", "hinoetatsu", "hinotomi", "tsuchinoeuma", "tsuchinotohitsuji", "kanoesaru",
     "kanototori", "mizunoeinu", "mizunotoi",
 };
-// The words of --find besides the names: shukujitsu, kyujitsu, kyu (旧), choku, shuku.
-inline constexpr char FIND_WORDS_ROMAJI[][11] = {
-    "shukujitsu", "kyujitsu", "kyu", "choku", "shuku",
+// The words of --find besides the names: shukujitsu, kyujitsu, kyu (旧), choku, shuku,
+// and those of the working days.
+inline constexpr char FIND_WORDS_ROMAJI[][14] = {
+    "shukujitsu", "kyujitsu", "kyu", "choku", "shuku", "heichobi", "kaichobi", "ginkokyugyobi", "ginkoeigyobi",
+    "heijitsu",
 };
 
 } // namespace names
@@ -359,6 +427,8 @@ inline constexpr label_list KANSHI_NAMES = exactly<KANSHI_COUNT>(names::KANSHI);
 inline constexpr label_list CHOKU_NAMES = exactly<CHOKU_COUNT>(names::CHOKU);
 inline constexpr label_list SHUKU_NAMES = exactly<SHUKU_COUNT>(names::SHUKU);
 inline constexpr label_list SENJITSU_NAMES = exactly<SENJITSU_COUNT>(names::SENJITSU);
+inline constexpr label_list SEKKU_NAMES = exactly<SEKKU_COUNT>(names::SEKKU);
+inline constexpr label_list KOU_NAMES = exactly<KOU_COUNT>(names::KOU);
 inline constexpr label_list ERA_NAMES = exactly<ERA_COUNT>(names::ERAS);
 
 // The words of --find, in the order of FIND_WORD_NAMES.
@@ -368,6 +438,11 @@ enum {
     FIND_OLD,        // 旧, before an old-calendar day: 旧08/15
     FIND_CHOKU,      // 直, before a 十二直's name: 直:危
     FIND_SHUKU,      // 宿, before a 二十八宿's name: 宿:危
+    FIND_GOV_CLOSED, // 閉庁日: a 行政機関の休日 (workdays.h)
+    FIND_GOV_OPEN,   // 開庁日: a day the government offices work
+    FIND_BANK_CLOSED, // 銀行休業日: a 銀行の休日
+    FIND_BANK_OPEN,   // 銀行営業日: a day the banks open
+    FIND_WEEKDAY,     // 平日: no Saturday, Sunday or 休日
     FIND_WORD_COUNT
 };
 inline constexpr label_list FIND_WORD_NAMES = exactly<FIND_WORD_COUNT>(names::FIND_WORDS);
@@ -384,6 +459,8 @@ inline constexpr label_list KANSHI_ROMAJI = exactly<KANSHI_COUNT>(names::KANSHI_
 inline constexpr label_list CHOKU_ROMAJI = exactly<CHOKU_COUNT>(names::CHOKU_ROMAJI);
 inline constexpr label_list SHUKU_ROMAJI = exactly<SHUKU_COUNT>(names::SHUKU_ROMAJI);
 inline constexpr label_list SENJITSU_ROMAJI = exactly<SENJITSU_COUNT>(names::SENJITSU_ROMAJI);
+inline constexpr label_list SEKKU_ROMAJI = exactly<SEKKU_COUNT>(names::SEKKU_ROMAJI);
+inline constexpr label_list KOU_ROMAJI = exactly<KOU_COUNT>(names::KOU_ROMAJI);
 inline constexpr label_list FIND_WORD_ROMAJI = exactly<FIND_WORD_COUNT>(names::FIND_WORDS_ROMAJI);
 
 #endif

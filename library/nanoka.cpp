@@ -28,9 +28,12 @@
 #include "sky_walk.h"
 #include "zassetsu.h"
 #include "text_out.h"
+#include "workdays.h"
 
 static_assert(NANOKA_KIND_COUNT == MARK_KIND_COUNT, "the header's kinds are the table's");
 static_assert(NANOKA_KIND_SENJITSU == static_cast<int>(mark_kind::senjitsu) &&
+                  NANOKA_KIND_SEKKU == static_cast<int>(mark_kind::sekku) &&
+                  NANOKA_KIND_KOU == static_cast<int>(mark_kind::kou) &&
                   NANOKA_KIND_MOON == static_cast<int>(mark_kind::moon) &&
                   NANOKA_KIND_HOLIDAY == static_cast<int>(mark_kind::holiday),
               "the header's numbers of the kinds are the table's");
@@ -41,6 +44,7 @@ static_assert(NANOKA_NO_TIME == NO_TIME && static_cast<int>(NANOKA_NEW_MOON) == 
               "the header's numbers are the calendar's");
 static_assert(static_cast<int>(NANOKA_BUTSUMETSU) == static_cast<int>(BUTSUMETSU) &&
                   static_cast<int>(NANOKA_HASSEN) == static_cast<int>(HASSEN) &&
+                  static_cast<int>(NANOKA_DENTOTEKI_TANABATA) == static_cast<int>(DENTOTEKI_TANABATA) &&
                   static_cast<int>(NANOKA_REIWA) == static_cast<int>(REIWA),
               "the header's names are the calendar's");
 static_assert(static_cast<int>(NANOKA_NYUBAI) == static_cast<int>(NYUBAI) &&
@@ -76,6 +80,33 @@ bool reaches(const nanoka_day &day, std::size_t end)
     return day.size >= end;
 }
 
+// Needs a calendar as the caller gives it. True for one of the three.
+bool known_calendar(int calendar)
+{
+    return calendar == NANOKA_WORKDAYS_WEEKDAY || calendar == NANOKA_WORKDAYS_GOV || calendar == NANOKA_WORKDAYS_BANK;
+}
+
+workday_calendar calendar_of(int calendar)
+{
+    static_assert(NANOKA_WORKDAYS_WEEKDAY == static_cast<int>(workday_calendar::weekday) &&
+                      NANOKA_WORKDAYS_GOV == static_cast<int>(workday_calendar::gov) &&
+                      NANOKA_WORKDAYS_BANK == static_cast<int>(workday_calendar::bank),
+                  "the header's numbers of the calendars are the calendar's");
+    return static_cast<workday_calendar>(calendar);
+}
+
+static_assert(static_cast<int>(NANOKA_HOLIDAY_LAW) == static_cast<int>(HOLIDAY_STATUS_LAW) &&
+                  static_cast<int>(NANOKA_HOLIDAY_GAZETTED) == static_cast<int>(HOLIDAY_STATUS_GAZETTED) &&
+                  static_cast<int>(NANOKA_HOLIDAY_COMPUTED) == static_cast<int>(HOLIDAY_STATUS_COMPUTED),
+              "the header's numbers of what fixes a holiday are the calendar's");
+
+// Needs a day the calendars answer for, its weekday and its holiday.
+// Returns 1 when the calendar closes it, else 0.
+int closed_flag(workday_calendar calendar, civil c, int wday, int holiday)
+{
+    return closed_on(calendar, c.year, c.month, c.day, wday, holiday) ? 1 : 0;
+}
+
 constexpr civil civil_of(nanoka_date d)
 {
     return {d.year, d.month, d.day};
@@ -109,7 +140,7 @@ int old_year_of(civil date, const old_date &old)
 // Needs a set of a kind's names. Returns the index of its first, or -1.
 int first_of(name_set names)
 {
-    return names != 0 ? __builtin_ctzll(names) : -1;
+    return names != 0 ? lowest_name(names) : -1;
 }
 
 // Needs a day's facts, its weekday, the kinds wanted, those a search's look
@@ -152,14 +183,39 @@ void fill_day(const day_facts &f, int wday, mark_kinds wanted, mark_kinds found,
     const name_set moon = (kinds & kind_bit(mark_kind::moon)) != 0
                               ? sets[NANOKA_KIND_MOON]
                               : MARK_KINDS[NANOKA_KIND_MOON].collect(f, ALL_NAMES);
-    day.moon = moon != 0 ? __builtin_ctzll(moon) : NO_PHASE;
-    // The hour of the day's events, from the generated table (1.6.0).
+    day.moon = moon != 0 ? lowest_name(moon) : NO_PHASE;
+    // 1.6.0's members, where the caller's record holds them.
+    if (reaches(day, offsetof(nanoka_day, bank_closed) + sizeof day.bank_closed)) {
+        const bool in_years = in_workday_years(date.year, date.month, date.day);
+        day.gov_closed = in_years ? closed_flag(workday_calendar::gov, date, wday, holiday) : -1;
+        day.bank_closed = in_years ? closed_flag(workday_calendar::bank, date, wday, holiday) : -1;
+    }
+    // The hour of the day's events, from the generated table.
     if (reaches(day, offsetof(nanoka_day, moon_time) + sizeof day.moon_time)) {
         const day_minutes minutes = minutes_on(date.year, date.month, date.day);
         day.term_time = minutes.term;
         day.moon_time = minutes.moon;
     }
+    if (reaches(day, offsetof(nanoka_day, holiday_status) + sizeof day.holiday_status))
+        day.holiday_status = holiday_status_of(date.year, date.month, date.day, holiday);
 }
+
+// Needs a real date. True when the calendars answer for it.
+bool in_workdays(nanoka_date d)
+{
+    return in_workday_years(d.year, d.month, d.day);
+}
+
+// Needs a calendar and a day number of the calendars' days. True when the
+// calendar closes it.
+bool closed_day(workday_calendar calendar, day_number days)
+{
+    const civil c = civil_from_days(days);
+    return closed_on(calendar, c.year, c.month, c.day, weekday_of_days(days), marks_on(c.year, c.month, c.day).holiday);
+}
+
+constexpr day_number WORKDAYS_FIRST_DAY = days_from_civil(WORKDAYS_FIRST_YEAR, 1, 1);
+constexpr day_number WORKDAYS_LAST_DAY = days_from_civil(WORKDAYS_LAST_YEAR, DECEMBER, 31);
 
 // Needs a caller's set of kinds. Returns those of the table among them.
 mark_kinds kinds_of(unsigned kinds)
@@ -886,6 +942,89 @@ nanoka_status nanoka_find_next(const nanoka_filter *filter, nanoka_date *from, n
         c = next_date(c);
     }
     *from = date_of(c);
+    return NANOKA_OK;
+}
+
+int nanoka_filter_reads_workdays(const nanoka_filter *filter)
+{
+    const filter_state *state = state_of(filter);
+    return state != nullptr && reads_workdays(state->filter) ? 1 : 0;
+}
+
+void nanoka_workday_days(nanoka_date *first, nanoka_date *last)
+{
+    if (first != nullptr)
+        *first = {WORKDAYS_FIRST_YEAR, 1, 1};
+    if (last != nullptr)
+        *last = {WORKDAYS_LAST_YEAR, DECEMBER, 31};
+}
+
+int nanoka_last_gazetted_year(void)
+{
+    return LAST_GAZETTED_YEAR;
+}
+
+const char *nanoka_gazette_source(void)
+{
+    return LAST_GAZETTED_SOURCE;
+}
+
+int nanoka_closed(nanoka_date date, int calendar)
+{
+    if (!real(date) || !known_calendar(calendar) || !in_workdays(date))
+        return -1;
+    return closed_day(calendar_of(calendar), days_from_civil(date.year, date.month, date.day)) ? 1 : 0;
+}
+
+nanoka_status nanoka_next_workday(nanoka_date date, int calendar, nanoka_date *out)
+{
+    return nanoka_add_workdays(date, 0, calendar, out);
+}
+
+nanoka_status nanoka_add_workdays(nanoka_date date, long n, int calendar, nanoka_date *out)
+{
+    if (!real(date) || !known_calendar(calendar) || out == nullptr)
+        return NANOKA_ERROR_ARGUMENT;
+    if (!in_workdays(date))
+        return NANOKA_OUTSIDE_WORKDAYS;
+    const workday_calendar which = calendar_of(calendar);
+    day_number days = days_from_civil(date.year, date.month, date.day);
+    // n = 0: the date, or the next working day, as a deadline moves (行政機関の休日に関する法律 第2条:
+    // 行政機関の休日の翌日をもつてその期限とみなす; 民法 第142条: その翌日に満了する), past a run of days off.
+    const int step = n < 0 ? -1 : 1;
+    long left = n < 0 ? -n : n;
+    if (n == 0)
+        while (days <= WORKDAYS_LAST_DAY && closed_day(which, days))
+            ++days;
+    while (left > 0 && days >= WORKDAYS_FIRST_DAY && days <= WORKDAYS_LAST_DAY) {
+        days += step;
+        if (days >= WORKDAYS_FIRST_DAY && days <= WORKDAYS_LAST_DAY && !closed_day(which, days))
+            --left;
+    }
+    if (days < WORKDAYS_FIRST_DAY || days > WORKDAYS_LAST_DAY)
+        return NANOKA_OUTSIDE_WORKDAYS;
+    *out = date_of(civil_from_days(days));
+    return NANOKA_OK;
+}
+
+nanoka_status nanoka_count_workdays(nanoka_date from, nanoka_date to, int calendar, long long *count)
+{
+    if (!real(from) || !real(to) || !known_calendar(calendar) || count == nullptr)
+        return NANOKA_ERROR_ARGUMENT;
+    if (!in_workdays(from) || !in_workdays(to))
+        return NANOKA_OUTSIDE_WORKDAYS;
+    const workday_calendar which = calendar_of(calendar);
+    day_number first = days_from_civil(from.year, from.month, from.day);
+    day_number last = days_from_civil(to.year, to.month, to.day);
+    if (first > last) {
+        const day_number later = first;
+        first = last;
+        last = later;
+    }
+    long long open = 0;
+    for (day_number days = first; days <= last; ++days)
+        open += closed_day(which, days) ? 0 : 1;
+    *count = open;
     return NANOKA_OK;
 }
 

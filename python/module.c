@@ -30,9 +30,18 @@
 /* The fields of a record before the kinds': date, weekday, old_month,
  * old_day, leap, rokuyo. */
 #define DATE_FIELDS 6
-/* After the kinds' fields: the hour of the day's events (1.6.0). */
-#define TIME_FIELDS 2
+/* The fields of 1.6.0 that are no kind's: gov_closed, bank_closed, the hour of
+ * the day's events (term_time, moon_time), after 1.5.0's kinds, and
+ * holiday_status, the last. */
+#define AFTER_KIND_FIELDS 5
 #define SKY_FIELDS 18 /* 1.5.0's 7, the twilight's 8, the directions' 3 */
+
+/* Needs a kind's column. Returns its field in a record: the four fields of
+ * 1.6.0 that are no kind's come after 1.5.0's kinds, as in the CSV. */
+static int kind_field(int column)
+{
+    return DATE_FIELDS + column + (column >= NANOKA_KIND_COLUMNS_1_5 ? AFTER_KIND_FIELDS - 1 : 0);
+}
 #define PLACE_FIELDS 4
 
 /* What the module makes at import and keeps: its types, the names as
@@ -44,6 +53,7 @@ static PyObject *error_type;
 static PyObject *jst;
 static PyObject *weekday_names;               /* tuple of 7 str, 日 first */
 static PyObject *rokuyo_names;                /* tuple of 6 str, 大安 first */
+static PyObject *holiday_statuses;            /* "law", "gazetted", "computed" */
 static PyObject *kind_names[NANOKA_MAX_KINDS]; /* by kind, a tuple of str by index */
 static int kind_count;
 static int column_kind[NANOKA_MAX_KINDS]; /* the kind of each column after the date's */
@@ -250,17 +260,26 @@ static PyObject *day_of_record(const nanoka_day *d)
         } else {
             value = count > 0 ? name_at(names, marks[0].index) : new_ref(Py_None);
         }
-        PyStructSequence_SET_ITEM(r, DATE_FIELDS + c, value);
+        PyStructSequence_SET_ITEM(r, kind_field(c), value);
     }
-    const int times[TIME_FIELDS] = {d->term_time, d->moon_time};
-    for (int t = 0; t < TIME_FIELDS; ++t) {
+    /* The working days (None outside 1989-01-01 .. 2100-12-31), the hour
+     * of the day's events and what fixes the holiday's date. */
+    const int after = DATE_FIELDS + NANOKA_KIND_COLUMNS_1_5;
+    PyStructSequence_SET_ITEM(r, after, d->gov_closed < 0 ? new_ref(Py_None) : PyBool_FromLong(d->gov_closed));
+    PyStructSequence_SET_ITEM(r, after + 1, d->bank_closed < 0 ? new_ref(Py_None) : PyBool_FromLong(d->bank_closed));
+    const int times[2] = {d->term_time, d->moon_time};
+    for (int t = 0; t < 2; ++t) {
         PyObject *value = time_of(d->date, times[t]);
         if (value == NULL) {
             Py_DECREF(r);
             return NULL;
         }
-        PyStructSequence_SET_ITEM(r, DATE_FIELDS + kind_count + t, value);
+        PyStructSequence_SET_ITEM(r, after + 2 + t, value);
     }
+    PyStructSequence_SET_ITEM(r, DATE_FIELDS + kind_count + AFTER_KIND_FIELDS - 1,
+                              d->holiday_status > 0 && d->holiday_status <= NANOKA_HOLIDAY_COMPUTED
+                                  ? new_ref(PyTuple_GET_ITEM(holiday_statuses, d->holiday_status - 1))
+                                  : new_ref(Py_None));
     return r;
 }
 
@@ -815,7 +834,110 @@ static PyObject *py_names(PyObject *module, PyObject *arg)
     return NULL;
 }
 
+/* ---- Working days ------------------------------------------------------------ */
+
+/* Needs a calendar's name. Sets its number (NANOKA_WORKDAYS_...); else
+ * raises ValueError and returns 0. */
+static int calendar_in(const char *name, int *calendar)
+{
+    static const char *const NAMES[] = {"weekday", "gov", "bank"};
+    static const int CALENDARS[] = {NANOKA_WORKDAYS_WEEKDAY, NANOKA_WORKDAYS_GOV, NANOKA_WORKDAYS_BANK};
+    for (int i = 0; i < 3; ++i)
+        if (strcmp(name, NAMES[i]) == 0) {
+            *calendar = CALENDARS[i];
+            return 1;
+        }
+    PyErr_Format(PyExc_ValueError, "calendar must be 'gov', 'bank' or 'weekday', not '%.100s'", name);
+    return 0;
+}
+
+/* Needs a status of the working days' functions. Raises for a fault;
+ * returns 1 for NANOKA_OK. */
+static int workdays_ok(nanoka_status status)
+{
+    if (status == NANOKA_OK)
+        return 1;
+    raise_status(status, NULL, 0, -1);
+    return 0;
+}
+
+PyDoc_STRVAR(add_workdays_doc,
+             "add_workdays($module, date, n, calendar='weekday')\n--\n\n"
+             "The nth working day after date (before it for n below 0), a datetime.date,\n"
+             "as nanoka --add-workdays=N finds it; for n = 0, date itself or, on a day\n"
+             "off, the next working day, as a deadline moves. calendar is 'weekday'\n"
+             "(Saturdays, Sundays and every 休日 off), 'gov' (行政機関の休日) or 'bank'\n"
+             "(銀行の休日). Raises nanoka.Error outside 1989-01-01 .. 2100-12-31.");
+
+static PyObject *py_add_workdays(PyObject *module, PyObject *args, PyObject *kwargs)
+{
+    (void)module;
+    static char *keywords[] = {"date", "n", "calendar", NULL};
+    PyObject *date_obj;
+    long n;
+    const char *name = "weekday";
+    if (!PyArg_ParseTupleAndKeywords(args, kwargs, "Ol|s:add_workdays", keywords, &date_obj, &n, &name))
+        return NULL;
+    nanoka_date date;
+    nanoka_date found;
+    int calendar;
+    if (!date_in(date_obj, "date", &date) || !calendar_in(name, &calendar) ||
+        !workdays_ok(nanoka_add_workdays(date, n, calendar, &found)))
+        return NULL;
+    return PyDate_FromDate(found.year, found.month, found.day);
+}
+
+PyDoc_STRVAR(next_workday_doc,
+             "next_workday($module, date, calendar='weekday')\n--\n\n"
+             "date itself where it is a working day, else the next one: add_workdays(date, 0).");
+
+static PyObject *py_next_workday(PyObject *module, PyObject *args, PyObject *kwargs)
+{
+    (void)module;
+    static char *keywords[] = {"date", "calendar", NULL};
+    PyObject *date_obj;
+    const char *name = "weekday";
+    if (!PyArg_ParseTupleAndKeywords(args, kwargs, "O|s:next_workday", keywords, &date_obj, &name))
+        return NULL;
+    nanoka_date date;
+    nanoka_date found;
+    int calendar;
+    if (!date_in(date_obj, "date", &date) || !calendar_in(name, &calendar) ||
+        !workdays_ok(nanoka_next_workday(date, calendar, &found)))
+        return NULL;
+    return PyDate_FromDate(found.year, found.month, found.day);
+}
+
+PyDoc_STRVAR(count_workdays_doc,
+             "count_workdays($module, start, end, calendar='weekday')\n--\n\n"
+             "The working days from start to end, both included (in either order), an\n"
+             "int, as nanoka --count-workdays counts them. Raises nanoka.Error outside\n"
+             "1989-01-01 .. 2100-12-31.");
+
+static PyObject *py_count_workdays(PyObject *module, PyObject *args, PyObject *kwargs)
+{
+    (void)module;
+    static char *keywords[] = {"start", "end", "calendar", NULL};
+    PyObject *start_obj;
+    PyObject *end_obj;
+    const char *name = "weekday";
+    if (!PyArg_ParseTupleAndKeywords(args, kwargs, "OO|s:count_workdays", keywords, &start_obj, &end_obj, &name))
+        return NULL;
+    nanoka_date start;
+    nanoka_date end;
+    int calendar;
+    long long count = 0;
+    if (!date_in(start_obj, "start", &start) || !date_in(end_obj, "end", &end) || !calendar_in(name, &calendar) ||
+        !workdays_ok(nanoka_count_workdays(start, end, calendar, &count)))
+        return NULL;
+    return PyLong_FromLongLong(count);
+}
+
 static PyMethodDef module_methods[] = {
+    {"add_workdays", (PyCFunction)(void (*)(void))py_add_workdays, METH_VARARGS | METH_KEYWORDS, add_workdays_doc},
+    {"next_workday", (PyCFunction)(void (*)(void))py_next_workday, METH_VARARGS | METH_KEYWORDS, next_workday_doc},
+    {"count_workdays", (PyCFunction)(void (*)(void))py_count_workdays, METH_VARARGS | METH_KEYWORDS,
+     count_workdays_doc},
     {"day", py_day, METH_O, day_doc},
     {"days", (PyCFunction)(void (*)(void))py_days, METH_FASTCALL, days_doc},
     {"find", (PyCFunction)(void (*)(void))py_find, METH_FASTCALL, find_doc},
@@ -877,7 +999,7 @@ static PyTypeObject *record_type(const char *name, const char *doc, PyStructSequ
     return type;
 }
 
-static PyStructSequence_Field day_fields[DATE_FIELDS + NANOKA_MAX_KINDS + TIME_FIELDS + 1] = {
+static PyStructSequence_Field day_fields[DATE_FIELDS + NANOKA_MAX_KINDS + AFTER_KIND_FIELDS + 1] = {
     {"date", "the day, a datetime.date"},
     {"weekday", "its weekday, 日 月 火 水 木 金 土"},
     {"old_month", "the old calendar's month, 1-12; None outside 1873-2100"},
@@ -896,6 +1018,8 @@ static const char *const KIND_DOCS[NANOKA_KIND_COUNT] = {
     "the day's 雑節, a tuple (empty for none)",
     "the national holiday or day off, or None",
     "the day's 選日, a tuple (empty for none)",
+    "the days a wall calendar names: 人日 上巳 端午 七夕 重陽, 十五夜 十三夜, 伝統的七夕, a tuple (empty for none)",
+    "the 七十二候 that begins on the day (東風解凍 ...), or None",
 };
 
 static PyStructSequence_Field sky_fields[SKY_FIELDS + 1] = {
@@ -997,19 +1121,27 @@ static int module_start(PyObject *module)
         }
         column_kind[c] = kind;
         kind_several[kind] = nanoka_kind_several(kind);
-        day_fields[DATE_FIELDS + c].name = nanoka_kind_field(kind);
-        day_fields[DATE_FIELDS + c].doc = kind < NANOKA_KIND_COUNT ? KIND_DOCS[kind] : "a kind of a later library";
+        day_fields[kind_field(c)].name = nanoka_kind_field(kind);
+        day_fields[kind_field(c)].doc = kind < NANOKA_KIND_COUNT ? KIND_DOCS[kind] : "a kind of a later library";
         if ((kind_names[kind] = names_tuple(kind)) == NULL)
             return -1;
     }
-    day_fields[DATE_FIELDS + kind_count].name = "term_time";
-    day_fields[DATE_FIELDS + kind_count].doc =
-        "the instant of the day's solar term or 雑節 (土用入り, 入梅, 半夏生), an aware datetime in JST to the "
-        "minute as the national almanac rounds it, or None";
-    day_fields[DATE_FIELDS + kind_count + 1].name = "moon_time";
-    day_fields[DATE_FIELDS + kind_count + 1].doc =
-        "the instant of the day's new, quarter or full moon, an aware datetime in JST to the minute, or None";
-    day_fields[DATE_FIELDS + kind_count + TIME_FIELDS].name = NULL;
+    day_fields[DATE_FIELDS + NANOKA_KIND_COLUMNS_1_5] = (PyStructSequence_Field){
+        "gov_closed", "True on a day off of the government offices (行政機関の休日); None outside 1989-2100"};
+    day_fields[DATE_FIELDS + NANOKA_KIND_COLUMNS_1_5 + 1] = (PyStructSequence_Field){
+        "bank_closed", "True on a day off of the banks (銀行の休日); None outside 1989-2100"};
+    day_fields[DATE_FIELDS + NANOKA_KIND_COLUMNS_1_5 + 2] = (PyStructSequence_Field){
+        "term_time", "the instant of the day's solar term or 雑節 (土用入り, 入梅, 半夏生), an aware datetime in JST "
+                     "to the minute as the national almanac rounds it, or None"};
+    day_fields[DATE_FIELDS + NANOKA_KIND_COLUMNS_1_5 + 3] = (PyStructSequence_Field){
+        "moon_time", "the instant of the day's new, quarter or full moon, an aware datetime in JST to the minute, "
+                     "or None"};
+    day_fields[DATE_FIELDS + kind_count + AFTER_KIND_FIELDS - 1] = (PyStructSequence_Field){
+        "holiday_status", "what fixes the holiday's date: 'law', 'gazetted' or 'computed'; None for none"};
+    day_fields[DATE_FIELDS + kind_count + AFTER_KIND_FIELDS].name = NULL;
+    holiday_statuses = Py_BuildValue("(sss)", "law", "gazetted", "computed");
+    if (holiday_statuses == NULL)
+        return -1;
     weekday_names = names_tuple(-1);
     rokuyo_names = names_tuple(-2);
     if (weekday_names == NULL || rokuyo_names == NULL)
@@ -1025,9 +1157,11 @@ static int module_start(PyObject *module)
 
     day_type = record_type("nanoka.Day",
                            "The record of a day, its fields the columns of nanoka --format=csv: the date, the\n"
-                           "weekday, the old calendar's month, day and leap and its rokuyō, and each kind's\n"
-                           "marks, a str or None (a tuple for the kinds a day may have several of).",
-                           day_fields, DATE_FIELDS + kind_count + TIME_FIELDS);
+                           "weekday, the old calendar's month, day and leap and its rokuyō, each kind's\n"
+                           "marks, a str or None (a tuple for the kinds a day may have several of), the\n"
+                           "days off of offices and banks, the hour of its term and phase and what fixes\n"
+                           "the holiday's date.",
+                           day_fields, DATE_FIELDS + kind_count + AFTER_KIND_FIELDS);
     sky_type = record_type("nanoka.Sky",
                            "The Sun and the Moon of a day at a place: six aware datetimes in JST or None, and\n"
                            "the Moon's age at noon.",
@@ -1056,7 +1190,8 @@ static int module_start(PyObject *module)
         PyModule_AddObjectRef(module, "DayIterator", (PyObject *)&day_iterator_type) < 0 ||
         PyModule_AddObjectRef(module, "Error", error_type) < 0 ||
         PyModule_AddObjectRef(module, "JST", jst) < 0 ||
-        PyModule_AddStringConstant(module, "__version__", nanoka_version()) < 0)
+        PyModule_AddStringConstant(module, "__version__", nanoka_version()) < 0 ||
+        PyModule_AddIntConstant(module, "LAST_GAZETTED_YEAR", nanoka_last_gazetted_year()) < 0)
         return -1;
     return 0;
 }

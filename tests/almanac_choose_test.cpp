@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "almanac_expect.h"
+#include "kou.h"
+#include "nanoka.h"
 #include "rekichu_series.h"
 
 namespace {
@@ -51,13 +53,24 @@ std::string with_rekichu(civil_date date, const std::string &plain)
     const unsigned senjitsu = (series::expected_senjitsu(jdn, sd) & known) |
                               (senjitsu_on(date.year, date.month, date.day) & ~known);
     // The names every day has after the old-calendar part, the 選日 after
-    // the other marks.
-    const std::size_t after_old = plain.find(") ", plain.find("旧暦")) + 2;
-    std::string line = plain.substr(0, after_old) + series::kanshi_name(kanshi) + " " + names::CHOKU[choku] + " " +
-                       names::SHUKU[mansion] + " " + plain.substr(after_old);
-    const std::string chosen = names::senjitsu_text(senjitsu);
-    if (!chosen.empty())
-        line += (line.back() == ' ' ? "" : " ") + chosen;
+    // the other marks, then the days a wall calendar names, and the 候 that
+    // begins on the day last of all (calendar/kou.h, which kou_de431 holds
+    // to DE431).
+    std::string named;
+    if (date.year >= lunar_years.first && date.year <= lunar_years.last)
+        for (const std::string &name : expected_named_days(date, independent_old_date(date)))
+            named += (named.empty() ? "" : " ") + name;
+    std::string marks = plain.substr(0, plain.size() - named.size());
+    if (!named.empty() && marks.size() > 1 && marks.back() == ' ' && marks[marks.size() - 2] != ')')
+        marks.pop_back();
+    const std::size_t after_old = marks.find(") ", marks.find("旧暦")) + 2;
+    std::string line = marks.substr(0, after_old) + series::kanshi_name(kanshi) + " " + names::CHOKU[choku] + " " +
+                       names::SHUKU[mansion] + " " + marks.substr(after_old);
+    const int kou = kou_on(date.year, date.month, date.day);
+    const std::string kou_name = kou == NO_KOU ? "" : nanoka_name(NANOKA_KIND_KOU, kou);
+    for (const std::string &last : {names::senjitsu_text(senjitsu), named, kou_name})
+        if (!last.empty())
+            line += (line.back() == ' ' ? "" : " ") + last;
     return line;
 }
 
@@ -207,15 +220,34 @@ TEST(FindTest, ALineShowsWhatFoundIt)
          {"2022/01/11(火) - 旧暦12/09(友引) 天赦日 一粒万倍日 甲子の日"}},
         {{"--find=甲子", "-n", "11", "2022-01-01"}, {"2022/01/11(火) - 旧暦12/09(友引) 甲子 "}},
         {{"--find=甲子", "--kanshi", "-n", "11", "2022-01-01"}, {"2022/01/11(火) - 旧暦12/09(友引) 甲子 "}},
-        {{"--find=直:危", "--shuku", "-n", "7", "2022-01-01"}, {"2022/01/07(金) - 旧暦12/05(仏滅) 危 鬼 "}},
+        {{"--find=直:危", "--shuku", "-n", "7", "2022-01-01"}, {"2022/01/07(金) - 旧暦12/05(仏滅) 危 鬼 人日"}},
         {{"--find=宿:危", "--choku", "-n", "24", "2022-01-01"}, {"2022/01/24(月) - 旧暦12/22(先負) 建 危 土用の丑"}},
         {{"--find=危", "-n", "24", "2022-01-01"},
-         {"2022/01/07(金) - 旧暦12/05(仏滅) 危 ", "2022/01/19(水) - 旧暦12/17(仏滅) 危 ",
+         {"2022/01/07(金) - 旧暦12/05(仏滅) 危 人日", "2022/01/19(水) - 旧暦12/17(仏滅) 危 ",
           "2022/01/24(月) - 旧暦12/22(先負) 危 土用の丑"}},
         {{"--find=土用の丑", "-n", "24", "2022-01-01"}, {"2022/01/24(月) - 旧暦12/22(先負) 土用の丑"}},
     };
     for (const shown_case &c : cases)
         EXPECT_EQ(split_lines(run(c.args).out), c.lines) << c.args[0] << " " << c.args[1];
+    // The named days by name or romaji, 伝統的七夕 on a day the search looks
+    // at alone.
+    EXPECT_EQ(split_lines(run({"--find=伝統的七夕", "-y", "2025"}).out),
+              std::vector<std::string>{"2025/08/29(金) - 旧暦07/07(先勝) 伝統的七夕"});
+    EXPECT_EQ(split_lines(run({"--find=jugoya,jusanya", "-y", "2014"}).out),
+              (std::vector<std::string>{"2014/09/08(月) - 旧暦08/15(仏滅) 白露 十五夜",
+                                        "2014/10/06(月) - 旧暦09/13(先負) 十三夜"}));
+    // A 候 by its name or its romaji, shown with --kou.
+    EXPECT_EQ(split_lines(run({"--find=hangeshozu", "--kou", "2026-01-01"}).out),
+              std::vector<std::string>{"2026/07/02(木) - 旧暦05/18(仏滅) 半夏生 半夏生"});
+    EXPECT_EQ(split_lines(run({"--find=黄鶯睍睆", "--kou", "2026-01-01"}).out),
+              std::vector<std::string>{"2026/02/09(月) - 旧暦12/22(先負) 下弦 黄鶯睍睆"});
+    // In Shift_JIS the three characters code page 932 lacks are written 〓
+    // (0x81AC), and a word holding 〓 names nothing.
+    EXPECT_EQ(run({"--kou", "-n", "1", "2026-02-09"}, {"LANG=ja_JP.SJIS"}).out,
+              utf8_to_sjis("2026/02/09(月) - 旧暦12/22(先負) 下弦 黄鶯") + "\x81\xAC" + utf8_to_sjis("睆\n"));
+    EXPECT_EQ(run({"--find=" + utf8_to_sjis("黄鶯") + "\x81\xAC" + utf8_to_sjis("睆"), "2026-01-01"},
+                  {"LANG=ja_JP.SJIS"}).status,
+              2);
     // In Shift_JIS as in UTF-8.
     EXPECT_EQ(run({"--find=" + utf8_to_sjis("天赦日"), "2022-01-01"}, {"LANG=ja_JP.SJIS"}).out,
               utf8_to_sjis(run({"--find=天赦日", "2022-01-01"}).out));

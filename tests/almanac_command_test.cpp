@@ -571,7 +571,10 @@ TEST(MessageLanguageTest, HelpAndVersionInJapanese)
     EXPECT_EQ(split_lines(version.out),
               (std::vector<std::string>{std::string("nanoka ") + NANOKA_PROGRAM_VERSION, "暦注版: 国民の祝日、二十四節気、雑節、真の月の満ち欠け",
                                         "選ぶ日: 暦注 (干支・十二直・二十八宿・選日)、日の検索、和暦と旧暦の日付",
-                                        "旧暦: 1873 年から 2100 年まで、太陽と月の運行から計算", "出力: UTF-8"}));
+                                        "旧暦: 1873 年から 2100 年まで、太陽と月の運行から計算",
+                                        "祝日: 2100 年まで法律による。春分の日・秋分の日は 2027 年まで公表済み (官報 "
+                                        "2026-02-02, 令和9年暦要項)、その後は計算 (予定)",
+                                        "出力: UTF-8"}));
     const run_result sjis = run_nanoka(JST, "", stdout_to::pipe, {"--version"}, {"LC_ALL=ja_JP.SJIS"});
     EXPECT_EQ(sjis.out.substr(sjis.out.rfind(utf8_to_sjis("出力: "))), utf8_to_sjis("出力: ") + "Shift_JIS (code page 932)\n");
     const run_result chosen = run_nanoka(JST, "", stdout_to::pipe, {"--encoding=shift_jis", "--version"}, {"LANG=C"});

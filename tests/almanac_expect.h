@@ -168,6 +168,31 @@ inline std::vector<std::string> expected_zassetsu(civil_date date)
     return found->second.on(days_from_civil(date));
 }
 
+// Needs a date of the old calendar's years and its old-calendar date (the
+// tests' own). Returns the days a wall calendar names on it, by rules of
+// the tests' own: the 五節句 by their dates (1/7, 3/3, 5/5, 7/7, 9/9), 十五夜
+// and 十三夜 the ordinary months' 08/15 and 09/13, and 伝統的七夕 the
+// ordinary 07/07: under the rule of the principal terms the 7th month is
+// the one holding 処暑, and it begins on the day of the new moon nearest
+// before or on 処暑's day, as the observatory counts its seven days from.
+inline std::vector<std::string> expected_named_days(civil_date date, const old_date &old)
+{
+    std::vector<std::string> names;
+    const int md = date.month * 100 + date.day;
+    static const std::map<int, const char *> gosekku = {
+        {107, "人日"}, {303, "上巳"}, {505, "端午"}, {707, "七夕"}, {909, "重陽"}};
+    if (const auto found = gosekku.find(md); found != gosekku.end())
+        names.push_back(found->second);
+    const int old_md = old.leap ? 0 : old.month * 100 + old.day;
+    if (old_md == 815)
+        names.push_back("十五夜");
+    if (old_md == 913)
+        names.push_back("十三夜");
+    if (old_md == 707)
+        names.push_back("伝統的七夕");
+    return names;
+}
+
 // Needs a date of the old calendar's years. Returns the almanac's marks of
 // the day, one space between two, in UTF-8.
 inline std::string almanac_marks(civil_date date, const old_date &old)
@@ -211,9 +236,20 @@ inline std::string almanac_marks(civil_date date, const old_date &old)
         marks.push_back(term);
     for (const std::string &name : expected_zassetsu(date))
         marks.push_back(name);
-    const std::string holiday = ref.holiday.decided ? ref.holiday.name : holidays[m.holiday];
+    std::string holiday = ref.holiday.decided ? ref.holiday.name : holidays[m.holiday];
+    // The equinoxes the gazette has announced run to 2027 (官報 2026-02-02,
+    // 令和9年暦要項); a later one is marked as computed, and so is a day off
+    // next to it: the 振替休日 after a Sunday equinox, the 国民の休日 before 秋分の日.
+    constexpr int LAST_GAZETTED = 2027;
+    const bool equinox = holiday == "春分の日" || holiday == "秋分の日";
+    const bool follows = (holiday == "振替休日" && (date.month == 3 || (date.month == 9 && date.day >= 23))) ||
+                         (holiday == "国民の休日" && date.month == 9);
+    if (date.year > LAST_GAZETTED && (equinox || follows))
+        holiday += "(予定)";
     if (!holiday.empty())
         marks.push_back(holiday);
+    for (const std::string &name : expected_named_days(date, old))
+        marks.push_back(name);
     std::string text;
     for (const std::string &mark : marks)
         text += (text.empty() ? "" : " ") + mark;

@@ -475,9 +475,14 @@ TEST(SkyFormsTest, ColumnsAfterTheOthers)
 {
     // The day's own columns, then the kinds' by the library's face.
     std::string base = "date,weekday,old_month,old_day,leap,rokuyo";
-    for (int column = 0; column < nanoka_kind_count(); ++column)
+    // 1.5.0's kinds, 1.6.0's fields that are no kind's, the later kinds,
+    // then the holiday's status: every row carries them.
+    for (int column = 0; column < nanoka_kind_count(); ++column) {
+        if (column == NANOKA_KIND_COLUMNS_1_5)
+            base += ",gov_closed,bank_closed,term_time,moon_time";
         base += std::string(",") + nanoka_kind_field(nanoka_kind_at_column(column));
-    base += ",term_time,moon_time";
+    }
+    base += ",holiday_status";
     const std::vector<std::string> days = {"-n", "7", "2026-12-21"};
     auto csv = [&](std::vector<std::string> args) {
         args.insert(args.begin(), "--format=csv");

@@ -37,7 +37,7 @@ TEST(TimesTest, TheLinesShowEachMinuteAfterItsMark)
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[1], "2019/07/02(火) - 旧暦05/30(仏滅) 半夏生 12:31");
     EXPECT_EQ(lines[2], "2019/07/03(水) - 旧暦06/01(赤口) ●新月 04:16");
-    EXPECT_EQ(lines[6], "2019/07/07(日) - 旧暦06/05(仏滅) 小暑 18:21");
+    EXPECT_EQ(lines[6], "2019/07/07(日) - 旧暦06/05(仏滅) 小暑 18:21 七夕");
     // Two of a day: 小寒 0:39 and the new moon 10:28 on 2019-01-06.
     EXPECT_EQ(split_lines(run({"--times", "-n", "1", "2019-01-06"}).out)[0],
               "2019/01/06(日) - 旧暦12/01(赤口) ●新月 10:28 小寒 00:39");
@@ -91,8 +91,8 @@ TEST(TimesTest, TheFormsCarryTheMinutesAlways)
     }
     EXPECT_EQ(timed_days, 7);
     const std::string json = run({"--format=json", "-n", "2", "2019-06-10"}).out;
-    EXPECT_NE(json.find("\"寅の日\"],\"term_time\":null,\"moon_time\":\"14:59\"}"), std::string::npos) << json;
-    EXPECT_NE(json.find("\"term_time\":\"13:32\",\"moon_time\":null}"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"term_time\":null,\"moon_time\":\"14:59\","), std::string::npos) << json;
+    EXPECT_NE(json.find("\"term_time\":\"13:32\",\"moon_time\":null,"), std::string::npos) << json;
 }
 
 // An instant from 23:59:30 on rounds to 24:00 and stays on its day, as the
@@ -103,7 +103,7 @@ TEST(TimesTest, AnInstantRoundedToMidnightStaysOnItsDay)
     const std::vector<std::string> rows = split_lines(run({"--format=csv", "-n", "2", "2030-02-18"}).out);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_NE(rows[1].find(",雨水,"), std::string::npos) << rows[1];
-    EXPECT_NE(rows[1].find(",24:00,15:20\r"), std::string::npos) << rows[1];
+    EXPECT_NE(rows[1].find(",24:00,15:20,"), std::string::npos) << rows[1];
     EXPECT_EQ(rows[2].find(':'), std::string::npos) << rows[2];
     // In UTC the instant is 2030-02-18 15:00.
     const std::string ics = run({"--format=ics", "--times", "-n", "1", "2030-02-18"}).out;

@@ -81,7 +81,7 @@ int width_of_line(const std::string &line, bool sjis)
 struct csv_day {
     int year, month, day;
     int old_month = 0, old_day = 0, leap = 0;
-    std::string rokuyo, moon, term, zassetsu, holiday;
+    std::string rokuyo, moon, term, zassetsu, holiday, sekku;
 };
 
 // Needs a month, YYYY-MM. Returns its days from --format=csv.
@@ -91,13 +91,22 @@ std::vector<csv_day> csv_of(const std::string &month)
     EXPECT_EQ(run.status, 0);
     std::vector<csv_day> days;
     const std::vector<std::string> lines = split_lines(run.out);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
+    auto fields_of = [](std::string line) {
+        line.erase(line.find_last_not_of('\r') + 1); // the CSV's line ends are CRLF
         std::vector<std::string> f;
-        std::stringstream in(lines[i]);
+        std::stringstream in(line);
         for (std::string field; std::getline(in, field, ',');)
             f.push_back(field);
-        f.resize(14);
-        f[13].erase(f[13].find_last_not_of('\r') + 1); // the CSV's line ends are CRLF
+        if (!line.empty() && line.back() == ',')
+            f.push_back("");
+        return f;
+    };
+    const std::vector<std::string> header = fields_of(lines.at(0));
+    const std::size_t sekku = static_cast<std::size_t>(std::find(header.begin(), header.end(), "sekku") - header.begin());
+    EXPECT_LT(sekku, header.size());
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::vector<std::string> f = fields_of(lines[i]);
+        f.resize(header.size());
         csv_day d;
         std::sscanf(f[0].c_str(), "%d-%d-%d", &d.year, &d.month, &d.day);
         if (!f[2].empty()) {
@@ -110,19 +119,23 @@ std::vector<csv_day> csv_of(const std::string &month)
         d.term = f[8];
         d.zassetsu = f[9];
         d.holiday = f[10];
+        d.sekku = f[sekku];
         days.push_back(d);
     }
     return days;
 }
 
-// Needs a day. Returns its marks in the cell's order (the holiday, the
-// term, the phase as a line marks it, each 雑節), as the manual page
+// Needs a day. Returns its marks in the cell's order (the holiday, each
+// named day, the term, the phase as a line marks it, each 雑節), as the manual page
 // orders them.
 std::vector<std::string> marks_in_order(const csv_day &d)
 {
     std::vector<std::string> marks;
     if (!d.holiday.empty())
         marks.push_back(d.holiday);
+    std::stringstream named(d.sekku);
+    for (std::string n; named >> n;)
+        marks.push_back(n);
     if (!d.term.empty())
         marks.push_back(d.term);
     if (d.moon == "新月" || d.moon == "満月")
@@ -257,8 +270,9 @@ INSTANTIATE_TEST_SUITE_P(Months, WallCellsTest,
 
 // January 2027 as a wall calendar prints it, written by hand: the
 // rokuyō of each old day ((month + day) mod 6 from 大安), 元日 and 成人の日
-// (the second Monday) by the holiday law, 小寒 and 大寒 and the phases of
-// 暦要項 2027; 22 has ○満月 and 土用の丑, the phase first, the day listed.
+// (the second Monday) by the holiday law, 人日 (01-07, a 節句), 小寒 and 大寒
+// and the phases of 暦要項 2027; 22 has ○満月 and 土用の丑, the phase first,
+// the day listed.
 TEST(WallMonthTest, January2027AsPrinted)
 {
     const char *const expected = "                             2027年1月 令和9年\n"
@@ -269,7 +283,7 @@ TEST(WallMonthTest, January2027AsPrinted)
                                  "\n"
                                  " 3 赤口     4 先勝     5 友引     6 先負     7 仏滅     8 赤口     9 先勝\n"
                                  "11/26      11/27      11/28      11/29      11/30      12/01      12/02\n"
-                                 "                      小寒                             ●新月\n"
+                                 "                      小寒                  人日       ●新月\n"
                                  "\n"
                                  "10 友引    11 先負    12 仏滅    13 大安    14 赤口    15 先勝    16 友引\n"
                                  "12/03      12/04      12/05      12/06      12/07      12/08      12/09\n"

@@ -27,9 +27,19 @@ failures = []
 KINDS = [line.split() for line in subprocess.run([kind_table], capture_output=True, check=True,
                                                   text=True).stdout.splitlines()]
 # The day's own columns, then the kinds' by their ranks.
+# After the kinds', the days off of offices and banks, the hour of the day's
+# events and the holiday's status.
+# The kinds of 1.5.0 come first (the header's NANOKA_KIND_COLUMNS_1_5), then
+# 1.6.0's fields that are no kind's, the later kinds, the holiday's status.
+KIND_COLUMNS_1_5 = 8
+AFTER_KINDS_1_5 = ["gov_closed", "bank_closed", "term_time", "moon_time"]
+AFTER_KINDS = AFTER_KINDS_1_5 + ["holiday_status"]
+FLAGS = ["gov_closed", "bank_closed"]
 HEADER = (["date", "weekday", "old_month", "old_day", "leap", "rokuyo"] +
-          [field for _, field, _, _, _ in sorted(KINDS, key=lambda kind: int(kind[2]))] +
-          ["term_time", "moon_time"])
+          [field for _, field, _, _, _ in sorted(KINDS, key=lambda kind: int(kind[2]))][:KIND_COLUMNS_1_5] +
+          AFTER_KINDS_1_5 +
+          [field for _, field, _, _, _ in sorted(KINDS, key=lambda kind: int(kind[2]))][KIND_COLUMNS_1_5:] +
+          ["holiday_status"])
 # The columns of 1.2.0, then those of 1.3.0 after them, so that a script's
 # columns never shift: a later kind's column comes after them.
 COLUMNS_OF_1_3 = ["date", "weekday", "old_month", "old_day", "leap", "rokuyo", "kanshi", "moon", "term", "zassetsu",
@@ -41,6 +51,14 @@ WEEKDAYS = "月火水木金土日"  # by Python's weekday(), Monday first
 # The moon as the text lines mark it, and as the forms name it.
 MOON_MARKS = {"●新月": "新月", "○満月": "満月", "上弦": "上弦", "下弦": "下弦"}
 
+
+
+# What code page 932 lacks, as the encoder writes it (cmake/cp932_table.pl):
+# 氐 by its reading, てい; 睍, 雊 and 鱖 of the 七十二候 as the geta mark 〓.
+def in_cp932(text):
+    for lacking, written in (("氐", "てい"), ("睍", "〓"), ("雊", "〓"), ("鱖", "〓")):
+        text = text.replace(lacking, written)
+    return text
 
 def check(ok, what):
     if not ok:
@@ -132,16 +150,19 @@ for month, days in (("2023-03", 31), ("2026-05", 31), ("1873-01", 31), ("2026-09
         form_old = (int(row["old_month"]), int(row["old_day"]), row["leap"] == "1", row["rokuyo"])
         check(form_old == old, f"{date}: old date {form_old}, text {old}")
         form_marks = [name for k in in_line_order for name in row[k].split()]
-        if encoding == "cp932":  # the lines write 氐 by its reading there
-            form_marks = ["てい" if name == "氐" else name for name in form_marks]
+        if encoding == "cp932":  # the lines write what code page 932 lacks otherwise there
+            form_marks = [in_cp932(name) for name in form_marks]
         check(form_marks == marks, f"{date}: marks {form_marks}, text {marks}")
         # JSON: the same values, numbers as numbers, absent ones null.
-        as_csv = {k: ("" if v is None else " ".join(v) if k in SEVERAL else str(v)) for k, v in obj.items()}
+        as_csv = {k: ("" if v is None else " ".join(v) if k in SEVERAL else str(int(v)) if k in FLAGS else str(v))
+                  for k, v in obj.items()}
         check(all(row[k] == "" or (len(row[k]) == 5 and row[k][2] == ":") for k in ("term_time", "moon_time")),
               f"{date}: times {row['term_time']!r} {row['moon_time']!r}")
         check(list(obj) == HEADER and as_csv == row, f"{date}: JSON {obj}, CSV {row}")
         check(type(obj["old_month"]) is int and type(obj["leap"]) is int and
-              all(type(obj[field]) is list for field in SEVERAL), f"{date}: JSON types {obj}")
+              all(type(obj[field]) is list for field in SEVERAL) and
+              all(type(obj[field]) is bool or (obj[field] is None and date < "1989") for field in FLAGS),
+              f"{date}: JSON types {obj}")
     check(any(r["leap"] == "1" for r in rows) == (month == "2023-03"), f"{month}: leap days")
 
 # The three-month and year views: their first day and their count.
@@ -161,9 +182,8 @@ for args in (("-m", "2026-05"), ("-n", "3", "1872-12-30")):
 # A CSV asked for in Shift_JIS by name: the bytes of the UTF-8 one in code
 # page 932, for a Japanese Excel; the JSON form stays UTF-8 whatever is asked.
 utf8_csv = run("--format=csv", "-m", "2026-05")
-# 氐, which code page 932 has not, is written by its reading, てい.
 check(run("--format=csv", "--encoding=shift_jis", "-m", "2026-05") ==
-      utf8_csv.decode("utf-8").replace("氐", "てい").encode("cp932"),
+      in_cp932(utf8_csv.decode("utf-8")).encode("cp932"),
       "the Shift_JIS CSV is not the UTF-8 one in code page 932")
 check(run("--format=csv", "--encoding=utf-8", "-m", "2026-05") == utf8_csv, "--encoding=utf-8 changes the CSV")
 check(run("--format=json", "--encoding=shift_jis", "-m", "2026-05") == run("--format=json", "-m", "2026-05"),

@@ -111,6 +111,17 @@ static void check_records(void)
     CHECK(nanoka_mark_id(d.date, d.marks[d.kind_first[NANOKA_KIND_TERM]], id, 5) == NANOKA_ERROR_SPACE);
     CHECK(strcmp(id, "term") == 0);
 
+    /* 1995-09-09: 重陽 and 十五夜 (旧08/15) at once, in that order; 十五夜's
+     * identity names its year and number, not its date. */
+    CHECK(nanoka_day_of(date_of(1995, 9, 9), &d) == NANOKA_OK);
+    CHECK(d.old_month == 8 && d.old_day == 15 && d.kind_marks[NANOKA_KIND_SEKKU] == 2);
+    CHECK(d.marks[d.kind_first[NANOKA_KIND_SEKKU]].index == NANOKA_CHOYO &&
+          d.marks[d.kind_first[NANOKA_KIND_SEKKU] + 1].index == NANOKA_JUGOYA);
+    CHECK(has_mark(&d, NANOKA_KIND_SEKKU, "重陽") && has_mark(&d, NANOKA_KIND_SEKKU, "十五夜"));
+    CHECK(nanoka_mark_id(d.date, d.marks[d.kind_first[NANOKA_KIND_SEKKU] + 1], id, sizeof id) == NANOKA_OK);
+    CHECK(strcmp(id, "sekku-1995-5") == 0);
+    CHECK(strcmp(nanoka_name_romaji(NANOKA_KIND_SEKKU, NANOKA_DENTOTEKI_TANABATA), "dentotekitanabata") == 0);
+
     CHECK(nanoka_day_of(date_of(2026, 5, 5), &d) == NANOKA_OK);
     CHECK(has_mark(&d, NANOKA_KIND_HOLIDAY, "こどもの日") && d.day_off == 1 && d.shukujitsu == 1);
     CHECK(nanoka_day_of(date_of(2026, 5, 6), &d) == NANOKA_OK);
@@ -128,10 +139,11 @@ static void check_records(void)
      * its end, the members of 1.6.0 left as they were. */
     d.size = offsetof(nanoka_day, kind_marks) + sizeof d.kind_marks - 1;
     CHECK(nanoka_day_of(date_of(2026, 1, 1), &d) == NANOKA_ERROR_ARGUMENT);
-    d.size = offsetof(nanoka_day, term_time);
+    d.size = offsetof(nanoka_day, gov_closed);
+    d.gov_closed = d.bank_closed = d.holiday_status = 77;
     d.term_time = d.moon_time = 12345;
-    CHECK(nanoka_day_of(date_of(2019, 1, 6), &d) == NANOKA_OK && d.term == 0 && d.term_time == 12345 &&
-          d.moon_time == 12345);
+    CHECK(nanoka_day_of(date_of(2019, 1, 6), &d) == NANOKA_OK && d.term == 0 && d.gov_closed == 77 &&
+          d.bank_closed == 77 && d.holiday_status == 77 && d.term_time == 12345 && d.moon_time == 12345);
     /* The minutes of the 暦要項 for 2019 (国立天文台, 平成31年暦要項): 小寒
      * 0:39 and the new moon 10:28 on 01-06; 入梅 06-11 13:32, 土用 07-20 8:23. */
     d.size = sizeof d;
@@ -145,11 +157,13 @@ static void check_records(void)
     CHECK(nanoka_day_of(date_of(2026, 1, 1), NULL) == NANOKA_ERROR_ARGUMENT);
 }
 
-/* The kinds and their columns: the 1.2.0 columns first, then 1.3.0's. */
+/* The kinds and their columns: the 1.2.0 columns first, then 1.3.0's, then 1.6.0's. */
 static void check_kinds(void)
 {
-    const char *const columns[] = {"kanshi", "moon", "term", "zassetsu", "holiday", "choku", "shuku", "senjitsu"};
+    const char *const columns[] = {"kanshi", "moon", "term", "zassetsu", "holiday", "choku", "shuku", "senjitsu",
+                                   "sekku", "kou"};
     int c;
+    CHECK(sizeof columns / sizeof columns[0] == NANOKA_KIND_COUNT);
     CHECK(nanoka_kind_count() == NANOKA_KIND_COUNT);
     for (c = 0; c < NANOKA_KIND_COUNT; ++c) {
         CHECK(strcmp(nanoka_kind_field(nanoka_kind_at_column(c)), columns[c]) == 0);

@@ -124,11 +124,15 @@ TEST(OptionsTest, ReadsTheFormsAndEncodings)
     EXPECT_EQ(chosen.form, output_form::text);
     EXPECT_EQ(chosen.encoding, encoding_choice::from_locale);
     EXPECT_EQ(chosen.shown, USUAL_KINDS);
-    // Each option of the 暦注 shows its kind; --rekichu all four.
+    // Each option of the 暦注 shows its kind; --rekichu all five.
     ASSERT_TRUE(parse({"--choku", "--shuku"}, chosen));
     EXPECT_EQ(chosen.shown, USUAL_KINDS | NANOKA_KIND_BIT(NANOKA_KIND_CHOKU) | NANOKA_KIND_BIT(NANOKA_KIND_SHUKU));
     ASSERT_TRUE(parse({"--senjitsu"}, chosen));
     EXPECT_EQ(chosen.shown, USUAL_KINDS | NANOKA_KIND_BIT(NANOKA_KIND_SENJITSU));
+    ASSERT_TRUE(parse({"--kou"}, chosen));
+    EXPECT_EQ(chosen.shown, USUAL_KINDS | NANOKA_KIND_BIT(NANOKA_KIND_KOU));
+    ASSERT_TRUE(parse({"--ko"}, chosen));
+    EXPECT_EQ(chosen.shown, USUAL_KINDS | NANOKA_KIND_BIT(NANOKA_KIND_KOU));
     ASSERT_TRUE(parse({"--rekichu"}, chosen));
     EXPECT_EQ(chosen.shown, (1u << NANOKA_KIND_COUNT) - 1);
 }
@@ -320,7 +324,8 @@ TEST(LongOptionTest, RefusesABeginningOfSeveral)
     };
     const ambiguous_case cases[] = {
         {"--s", {"--shuku", "--senjitsu", "--sun"}},
-        {"--c", {"--choku", "--color"}},
+        {"--c", {"--choku", "--color", "--count-workdays"}},
+        {"--k", {"--kanshi", "--kou"}},
         {"--mo", {"--month", "--moon"}},
         {"--f=csv", {"--find", "--format"}},
     };

@@ -2,10 +2,11 @@
 # Runs the table generator and checks its work:
 #
 #   tests/regenerate_check.sh GENERATOR SOURCE_DIR full [EVENTS]
-#       the whole table and the almanac's terms, phases and 雑節 longitudes, byte for
-#       byte calendar/lunar_table_extended.cpp and calendar/almanac_table.cpp,
-#       their minutes calendar/almanac_times_table.cpp and the instants near
-#       the half minute doc/minute_edges.txt;
+#       the whole table, the almanac's terms, phases and 雑節 longitudes and the
+#       days of the 七十二候, byte for byte calendar/lunar_table_extended.cpp,
+#       calendar/almanac_table.cpp and calendar/kou_table.cpp, the minutes
+#       calendar/almanac_times_table.cpp and the instants near the half
+#       minute doc/minute_edges.txt;
 #       the uncertain dates it prints are exactly those doc/generator.md lists;
 #       with EVENTS, the list of events is written there too (--events-file)
 #   tests/regenerate_check.sh GENERATOR SOURCE_DIR given
@@ -46,10 +47,10 @@ check_counts() {
 case $3 in
 full)
   events_file=${4:-$work/events.txt}
-  "$generator" --almanac "$work/almanac.cpp" --times "$work/times.cpp" --minute-edges "$work/edges.txt" \
-    --events-file "$events_file" "$work/table.cpp" >"$work/uncertain.txt"
+  "$generator" --almanac "$work/almanac.cpp" --kou "$work/kou.cpp" --times "$work/times.cpp" \
+    --minute-edges "$work/edges.txt" --events-file "$events_file" "$work/table.cpp" >"$work/uncertain.txt"
   for file in table.cpp:calendar/lunar_table_extended.cpp almanac.cpp:calendar/almanac_table.cpp \
-    times.cpp:calendar/almanac_times_table.cpp edges.txt:doc/minute_edges.txt; do
+    kou.cpp:calendar/kou_table.cpp times.cpp:calendar/almanac_times_table.cpp edges.txt:doc/minute_edges.txt; do
     cmp "$work/${file%%:*}" "$source/${file#*:}" || {
       diff "$work/${file%%:*}" "$source/${file#*:}" | head -20 >&2
       exit 1
@@ -120,14 +121,15 @@ refusal)
   ;;
 options)
   "$generator" --help >"$work/usage.txt" || fail "--help exited $?"
-  for flag in --years --events --events-file --flat-error --almanac --times --minute-edges --given-format --help; do
+  for flag in --years --events --events-file --flat-error --almanac --kou --times --minute-edges --given-format --help; do
     grep -q -- "$flag" "$work/usage.txt" || fail "the usage does not list $flag"
   done
   refused=("--years 20x0 2001 t.cpp" "--years 2001 2000 t.cpp" "--years 1800 1801 t.cpp" "--years 2000"
     "--years 1861 1873 t.cpp" "--years 2100 2148 t.cpp" "--years 2148 2148 --events"
     "--flat-error 0 t.cpp" "--flat-error 5s t.cpp" "--bogus t.cpp" "a.cpp b.cpp" "" "--events t.cpp"
     "--events --events-file e.txt" "--events-file t.cpp" "--events-file e.txt --events-file f.txt t.cpp"
-    "--events --times m.cpp" "--events --minute-edges m.txt" "--times t.cpp" "--times m.cpp --times n.cpp t.cpp")
+    "--events --times m.cpp" "--events --minute-edges m.txt" "--times t.cpp" "--times m.cpp --times n.cpp t.cpp"
+    "--events --kou k.cpp" "--kou t.cpp")
   for args in "${refused[@]}"; do
     status=0
     # shellcheck disable=SC2086

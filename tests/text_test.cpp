@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <cwchar>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,6 +45,37 @@ void expect_twins(const char *sjis, const char *utf8, const char *what, INDEX i)
     EXPECT_EQ(std::string(sjis), to_cp932(utf8)) << what << " " << i << ": " << utf8;
 }
 
+// What the encoder writes for the characters code page 932 lacks
+// (cmake/cp932_table.pl): 氐 by its reading てい, − (U+2212) as －'s 0x817C,
+// and 睍, 雊 and 鱖 of the 七十二候 as the geta mark 〓 (0x81AC), which reads
+// back as none of them.
+const std::map<std::string, std::string> WRITTEN_AS = {
+    {"氐", "\x82\xC4\x82\xA2"}, {"−", "\x81\x7C"}, {"睍", "\x81\xAC"}, {"雊", "\x81\xAC"}, {"鱖", "\x81\xAC"},
+};
+constexpr int GETA_WRITTEN = 3;
+
+// Needs UTF-8 text. Returns it as code page 932 writes it, each character
+// it lacks as WRITTEN_AS gives it.
+std::string as_written(const std::string &utf8)
+{
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        const std::string character = utf8.substr(i, length);
+        const auto found = WRITTEN_AS.find(character);
+        out += found != WRITTEN_AS.end() ? found->second : to_cp932(character);
+        i += length;
+    }
+    return out;
+}
+
+// Needs UTF-8 text. True when it holds a character written as 〓.
+bool written_with_geta(const std::string &utf8)
+{
+    return as_written(utf8).find("\x81\xAC") != std::string::npos;
+}
+
 // Needs UTF-8 text. Returns it as the encoder writes it in Shift_JIS.
 std::string encoded(const std::string &utf8)
 {
@@ -53,9 +85,9 @@ std::string encoded(const std::string &utf8)
 }
 
 // Every character of the encoder's table is written as iconv writes it in
-// code page 932, but 氐, which code page 932 has not, by its reading てい,
-// and − (U+2212) as －'s 0x817C; and each code reads back as its
-// character (0x817C as －, てい as 氐).
+// code page 932, but those it has not, as WRITTEN_AS gives them; and each
+// code reads back as its character (0x817C as －, てい as 氐), but 〓, which
+// stands for three, as none (U+FFFD).
 TEST(TextTest, TheEncoderWritesEveryCharacterAsCodePage932)
 {
     int characters = 0;
@@ -67,14 +99,15 @@ TEST(TextTest, TheEncoderWritesEveryCharacterAsCodePage932)
         for (int shift = 16; shift >= 0; shift -= 8)
             if ((slot.utf8 >> shift) != 0)
                 character += static_cast<char>((slot.utf8 >> shift) & 0xFF);
-        const std::string want = character == "氐" ? to_cp932("てい") : character == "−" ? "\x81\x7C" : to_cp932(character);
+        const std::string want = as_written(character);
         EXPECT_EQ(encoded(character), want) << character;
         std::string back(16, '\0');
         back.resize(from_cp932(want.data(), want.size(), &back[0], back.size()));
-        EXPECT_EQ(back, character == "−" ? "－" : character) << character;
+        EXPECT_EQ(back, character == "−" ? "－" : written_with_geta(character) ? "\xEF\xBF\xBD" : character) << character;
         EXPECT_EQ(cp932_columns(character.c_str()), want.size()) << character;
     }
-    EXPECT_EQ(characters, CP932_PAIR_COUNT + 2) << "every character but 氐 and − read back by its own code";
+    EXPECT_EQ(characters, CP932_PAIR_COUNT + 2 + GETA_WRITTEN)
+        << "every character but 氐, − and the three written 〓 read back by its own code";
     // A character the table has not, and bytes of no character, are '?';
     // code page 932's that the table has not read back as U+FFFD.
     EXPECT_EQ(encoded("鰯a\xFF"), "?a?");
@@ -119,8 +152,9 @@ TEST(TextTest, EveryLabelOfTheAlmanacIsWrittenAsIconvWritesIt)
                                {"era", ERA_NAMES, 5}});
     for (const list &l : lists) {
         for (int i = 0; i < l.count; ++i) {
-            EXPECT_EQ(encoded(l.labels[i]), to_cp932(l.labels[i])) << l.what << " " << i;
-            read.push_back(l.labels[i]);
+            EXPECT_EQ(encoded(l.labels[i]), as_written(l.labels[i])) << l.what << " " << i;
+            if (!written_with_geta(l.labels[i]))
+                read.push_back(l.labels[i]);
         }
     }
     // The command's own lists.
@@ -279,7 +313,7 @@ TEST(TextTest, EveryCharacterPrintedIsAsWideAsTerminalsDrawIt)
         EXPECT_EQ(code_point_width(code, ambiguous_width::single), wcwidth(static_cast<wchar_t>(code)))
             << character << " U+" << std::hex << code;
         // 氐 (U+6C10), which code page 932 has not, is written てい there.
-        const std::size_t sjis_columns = code == 0x6C10 ? 2 : to_cp932(character).size();
+        const std::size_t sjis_columns = code == 0x6C10 ? 2 : as_written(character).size();
         EXPECT_EQ(static_cast<std::size_t>(code_point_width(code, ambiguous_width::double_width)), sjis_columns)
             << character << " U+" << std::hex << code;
         ambiguous += code_point_width(code, ambiguous_width::single) !=

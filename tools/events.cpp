@@ -87,6 +87,16 @@ std::vector<event> find_terms(long first, long last)
     return find_longitudes(first, last, angles, SOLAR_TERM);
 }
 
+// Needs the first and last day numbers to cover. Returns the Sun's 5-degree
+// points between the terms around them, in order.
+std::vector<event> find_kou_points(long first, long last)
+{
+    std::vector<int> angles;
+    for (int i = 0; i < KOU_POINT_COUNT; ++i)
+        angles.push_back(kou_point_longitude(i));
+    return find_longitudes(first, last, angles, KOU_POINT);
+}
+
 } // namespace
 
 std::string event_name(const event &e)
@@ -101,6 +111,8 @@ std::string event_name(const event &e)
         return "下弦";
     if (e.kind == SOLAR_MARK)
         return std::string(SOLAR_MARK_NAMES[e.term]) + " " + std::to_string(SOLAR_MARK_LONGITUDES[e.term]);
+    if (e.kind == KOU_POINT)
+        return "候 " + std::to_string(kou_point_longitude(e.term));
     return std::string(TERM_NAMES[e.term]) + " " + std::to_string(e.term * DEGREES_PER_TERM);
 }
 
@@ -125,12 +137,13 @@ event event_at(event_kind kind, int term, double jde)
     return {kind, term, ut, dt, jst_day(ut)};
 }
 
-// The six searches, each of a state of its own, are taken side by side.
+// The seven searches, each of a state of its own, are taken side by side.
 event_lists find_events(long first, long last)
 {
     event_lists events;
     std::vector<event> *const lists[] = {&events.new_moons,      &events.full_moons,    &events.terms,
-                                         &events.first_quarters, &events.last_quarters, &events.solar_marks};
+                                         &events.first_quarters, &events.last_quarters, &events.solar_marks,
+                                         &events.kou_points};
     const std::vector<std::string> found = side_by_side(std::size(lists), [first, last](std::size_t i) {
         switch (i) {
         case 0: return bytes_of(find_phases(first, last, NEW_MOON));
@@ -138,6 +151,7 @@ event_lists find_events(long first, long last)
         case 2: return bytes_of(find_terms(first, last));
         case 3: return bytes_of(find_phases(first, last, FIRST_QUARTER));
         case 4: return bytes_of(find_phases(first, last, LAST_QUARTER));
+        case 6: return bytes_of(find_kou_points(first, last));
         default:
             return bytes_of(find_longitudes(
                 first, last, std::vector<int>(std::begin(SOLAR_MARK_LONGITUDES), std::end(SOLAR_MARK_LONGITUDES)),

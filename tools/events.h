@@ -48,7 +48,20 @@ constexpr int SOLAR_MARK_COUNT = 6;
 extern const int SOLAR_MARK_LONGITUDES[SOLAR_MARK_COUNT]; // ascending
 extern const char *const SOLAR_MARK_NAMES[SOLAR_MARK_COUNT];
 
-enum event_kind { NEW_MOON, FULL_MOON, SOLAR_TERM, FIRST_QUARTER, LAST_QUARTER, SOLAR_MARK };
+// The Sun's apparent longitudes that begin the 七十二候 between the terms:
+// every multiple of 5 degrees that is not one of 15, 5, 10, 20 ... 355.
+constexpr int DEGREES_PER_KOU = 5;
+constexpr int KOU_PER_TERM = DEGREES_PER_TERM / DEGREES_PER_KOU;
+constexpr int KOU_POINT_COUNT = TERM_COUNT * (KOU_PER_TERM - 1);
+
+// Needs an index of the points, 0 to KOU_POINT_COUNT - 1. Returns its
+// longitude in degrees: the points of term t are 15t + 5 and 15t + 10.
+constexpr int kou_point_longitude(int index)
+{
+    return index / (KOU_PER_TERM - 1) * DEGREES_PER_TERM + (index % (KOU_PER_TERM - 1) + 1) * DEGREES_PER_KOU;
+}
+
+enum event_kind { NEW_MOON, FULL_MOON, SOLAR_TERM, FIRST_QUARTER, LAST_QUARTER, SOLAR_MARK, KOU_POINT };
 
 // Returns whether the event is a phase of the Moon (its UT takes the tidal
 // correction).
@@ -63,7 +76,7 @@ inline bool is_lunar(event_kind kind)
 struct event {
     event_kind kind;
     int term; // for a solar term: its longitude / 15; for a solar mark: its
-              // index in SOLAR_MARK_LONGITUDES
+              // index in SOLAR_MARK_LONGITUDES; for a kou point, its index
     double jd_ut;
     double delta_t; // TT - UT taken, seconds: not Delta T alone for a phase
     long day;
@@ -90,6 +103,7 @@ struct event_lists {
     std::vector<event> first_quarters;
     std::vector<event> last_quarters;
     std::vector<event> solar_marks;
+    std::vector<event> kou_points; // the 七十二候 between the terms
 };
 
 // Needs the first and last day numbers to cover, within the years from

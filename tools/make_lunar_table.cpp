@@ -43,8 +43,8 @@ void print_usage(std::FILE *out)
 {
     std::fprintf(out,
                  "usage: make_lunar_table [--years FIRST LAST] [--flat-error SECONDS] [--almanac ALMANAC.cpp]\n"
-                 "                        [--times TIMES.cpp] [--minute-edges EDGES] [--events-file EVENTS]\n"
-                 "                        TABLE.cpp\n"
+                 "                        [--kou KOU.cpp] [--times TIMES.cpp] [--minute-edges EDGES]\n"
+                 "                        [--events-file EVENTS] TABLE.cpp\n"
                  "       make_lunar_table [--years FIRST LAST] --events\n"
                  "       make_lunar_table --given-format [--years FIRST LAST] TABLE.cpp\n"
                  "       make_lunar_table --help\n"
@@ -59,6 +59,8 @@ void print_usage(std::FILE *out)
                  "  --events-file EVENTS   with TABLE.cpp, also write those lines to EVENTS\n"
                  "  --flat-error SECONDS   take this error for every event instead of the model\n"
                  "  --almanac ALMANAC.cpp  also write the solar terms and full moons\n"
+                 "  --kou KOU.cpp          also write the days of the Sun's 5-degree points\n"
+                 "                         between the terms (the 七十二候)\n"
                  "  --times TIMES.cpp      also write the minute of each of the almanac's events\n"
                  "                         and new moons, rounded to the nearest (JST)\n"
                  "  --minute-edges EDGES   also list the events within 2 s of the half minute\n"
@@ -78,6 +80,7 @@ struct options {
     error_model model;
     const char *table = nullptr;
     const char *almanac = nullptr;
+    const char *kou = nullptr;
     const char *events_file = nullptr;
     const char *times = nullptr;
     const char *minute_edges = nullptr;
@@ -132,6 +135,8 @@ bool parse_options(int argc, char **argv, options &o)
             ++i;
         } else if (std::strcmp(a, "--almanac") == 0 && has_value && o.almanac == nullptr) {
             o.almanac = argv[++i];
+        } else if (std::strcmp(a, "--kou") == 0 && has_value && o.kou == nullptr) {
+            o.kou = argv[++i];
         } else if (std::strcmp(a, "--events-file") == 0 && has_value && o.events_file == nullptr) {
             o.events_file = argv[++i];
         } else if (std::strcmp(a, "--times") == 0 && has_value && o.times == nullptr) {
@@ -157,9 +162,8 @@ bool parse_options(int argc, char **argv, options &o)
         std::fprintf(stderr, "make_lunar_table: give either TABLE.cpp or --events\n");
         return false;
     }
-    if (o.list_events &&
-        (o.almanac != nullptr || o.events_file != nullptr || o.times != nullptr || o.minute_edges != nullptr ||
-         o.given_format)) {
+    if (o.list_events && (o.almanac != nullptr || o.kou != nullptr || o.events_file != nullptr ||
+                          o.times != nullptr || o.minute_edges != nullptr || o.given_format)) {
         std::fprintf(stderr, "make_lunar_table: --events writes nothing\n");
         return false;
     }
@@ -205,7 +209,10 @@ int main(int argc, char **argv)
     std::vector<almanac_entry> almanac;
     if (o.almanac != nullptr)
         almanac = make_almanac(events, o.first_year, o.last_year);
-    if (entries.empty() || (o.almanac != nullptr && almanac.empty())) {
+    std::vector<kou_entry> kou;
+    if (o.kou != nullptr)
+        kou = make_kou(events, o.first_year, o.last_year);
+    if (entries.empty() || (o.almanac != nullptr && almanac.empty()) || (o.kou != nullptr && kou.empty())) {
         std::fprintf(stderr, "make_lunar_table: no table written\n");
         return 1;
     }
@@ -213,6 +220,8 @@ int main(int argc, char **argv)
     if (!write_file(o.table, table_source(entries, o.first_year, o.last_year)))
         return 1;
     if (o.almanac != nullptr && !write_file(o.almanac, almanac_source(almanac, o.first_year, o.last_year)))
+        return 1;
+    if (o.kou != nullptr && !write_file(o.kou, kou_source(kou, o.first_year, o.last_year)))
         return 1;
     if (o.events_file != nullptr && !write_file(o.events_file, events_text(events, first, last)))
         return 1;

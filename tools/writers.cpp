@@ -49,6 +49,25 @@ std::string almanac_table_comment(int first_year, int last_year)
            first_year, last_year);
     return comment;
 }
+// Needs the years. Returns the opening comment of the table of the 候.
+std::string kou_table_comment(int first_year, int last_year)
+{
+    std::string comment;
+    append(comment,
+           "// The 七十二候 between the solar terms: for each term, the days from its\n"
+           "// day to those the Sun's apparent longitude reaches 5 and 10 degrees\n"
+           "// past it, in Japan Standard Time, one entry per Gregorian month from\n"
+           "// January %d to December %d, computed from the Sun by\n"
+           "// tools/make_lunar_table.cpp: change that and run it, not this file.\n"
+           "// Each entry is {first_term_second, first_term_third, second_term_second,\n"
+           "// second_term_third} (see kou.h).\n",
+           first_year, last_year);
+    return comment;
+}
+constexpr const char *KOU_TABLE_HEADER = "kou.h";
+constexpr const char *KOU_TABLE_TYPE = "kou_entry";
+constexpr const char *KOU_TABLE_NAME = "kou_table";
+
 constexpr const char *ALMANAC_TABLE_HEADER = "almanac.h";
 constexpr const char *ALMANAC_TABLE_TYPE = "almanac_entry";
 constexpr const char *ALMANAC_TABLE_NAME = "almanac_table";
@@ -324,6 +343,62 @@ std::vector<almanac_entry> make_almanac(const event_lists &events, int first_yea
         }
     }
     return entries;
+}
+
+std::vector<kou_entry> make_kou(const event_lists &events, int first_year, int last_year)
+{
+    // The points of a term lie 4 to 6 and 9 to 11 days after its day (the
+    // Sun moves 0.95 to 1.02 degrees a day); a day outside those would be
+    // a point matched to the wrong term.
+    constexpr int FEWEST_DAYS = 4;
+    constexpr int MOST_DAYS = 11;
+    std::vector<kou_entry> entries;
+    std::size_t next = 0;
+    for (int y = first_year; y <= last_year; ++y) {
+        for (int m = 1; m <= 12; ++m) {
+            const long first = day_number_of(y, m, 1);
+            const long last = first + days_in_month(y, m) - 1;
+            int after[TERMS_IN_MONTH][KOU_PER_TERM - 1] = {};
+            int found = 0;
+            for (const event &term : events.terms) {
+                if (term.day < first || term.day > last)
+                    continue;
+                const int slot = term.term == (JANUARY_FIRST_TERM + 2 * (m - 1)) % TERM_COUNT ? 0 : 1;
+                // The term's points: the two first after its instant.
+                while (next < events.kou_points.size() && events.kou_points[next].jd_ut < term.jd_ut)
+                    ++next;
+                for (int k = 0; k < KOU_PER_TERM - 1; ++k) {
+                    const std::size_t i = next + static_cast<std::size_t>(k);
+                    const bool its_own = i < events.kou_points.size() &&
+                                         kou_point_longitude(events.kou_points[i].term) ==
+                                             term.term * DEGREES_PER_TERM + (k + 1) * DEGREES_PER_KOU;
+                    const long days = its_own ? events.kou_points[i].day - term.day : 0;
+                    if (!its_own || days < FEWEST_DAYS || days > MOST_DAYS) {
+                        std::fprintf(stderr, "make_lunar_table: %s lacks its %d degrees\n", date_text(term.day).c_str(),
+                                     term.term * DEGREES_PER_TERM + (k + 1) * DEGREES_PER_KOU);
+                        return {};
+                    }
+                    after[slot][k] = static_cast<int>(days);
+                }
+                ++found;
+            }
+            if (found != TERMS_IN_MONTH) {
+                std::fprintf(stderr, "make_lunar_table: %04d-%02d lacks one of its solar terms\n", y, m);
+                return {};
+            }
+            entries.push_back({after[0][0], after[0][1], after[1][0], after[1][1]});
+        }
+    }
+    return entries;
+}
+
+std::string kou_source(const std::vector<kou_entry> &entries, int first_year, int last_year)
+{
+    std::vector<table_row> rows;
+    for (const kou_entry &e : entries)
+        rows.push_back({e.first_term_second, e.first_term_third, e.second_term_second, e.second_term_third});
+    return table_file(kou_table_comment(first_year, last_year), KOU_TABLE_HEADER, KOU_TABLE_TYPE, KOU_TABLE_NAME,
+                      rows, first_year, last_year);
 }
 
 bool write_file(const char *path, const std::string &text)

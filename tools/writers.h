@@ -28,6 +28,25 @@ struct almanac_entry {
     int equinox_before_noon;
 };
 
+// The 七十二候 of one Gregorian month: for each of its two terms, the days
+// from the term's day to those of its 5- and 10-degree points.
+struct kou_entry {
+    int first_term_second;
+    int first_term_third;
+    int second_term_second;
+    int second_term_third;
+};
+constexpr int TERMS_IN_MONTH = 2;
+
+// Needs the events and the years. Returns an entry for every month, or an
+// empty list after a message when a term lacks one of its points or one
+// lies further from it than the Sun's motion allows.
+std::vector<kou_entry> make_kou(const event_lists &events, int first_year, int last_year);
+
+// Needs one entry per month of the years. Returns the source of the table
+// of the 候.
+std::string kou_source(const std::vector<kou_entry> &entries, int first_year, int last_year);
+
 // Needs the events and the years. Returns an entry for every month, or an
 // empty list after a message when a month does not hold its two terms,
 // holds more than two full moons or quarter moons of a kind, or holds other

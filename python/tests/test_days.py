@@ -24,8 +24,13 @@ TYPES = {
     "choku": (str, type(None)),
     "shuku": (str,),
     "senjitsu": (tuple,),
+    "gov_closed": (bool, type(None)),
+    "bank_closed": (bool, type(None)),
     "term_time": (datetime.datetime, type(None)),
     "moon_time": (datetime.datetime, type(None)),
+    "sekku": (tuple,),
+    "kou": (str, type(None)),
+    "holiday_status": (str, type(None)),
 }
 
 
@@ -127,6 +132,12 @@ def test_the_record_is_an_immutable_named_tuple():
         ((1873, 1, 1), "old_month", 12),  # 明治5年12月3日 became 明治6年1月1日
         ((1873, 1, 1), "old_day", 3),
         ((2033, 12, 22), "leap", True),  # 旧2033-閏11-01
+        ((2026, 8, 19), "sekku", ("伝統的七夕",)),  # 国立天文台: 伝統的七夕 2026-08-19
+        ((2025, 11, 2), "sekku", ("十三夜",)),  # 2025's 十三夜, doc/almanac.md
+        ((2026, 1, 1), "sekku", ()),
+        ((2026, 7, 2), "kou", "半夏生"),  # 暦要項 令和8年: 半夏生 7月2日 (100°)
+        ((2014, 9, 13), "kou", "鶺鴒鳴"),  # こよみのページ 七十二候と日付(2014)
+        ((2014, 9, 12), "kou", None),
     ],
 )
 def test_published_facts(day, field, value):
@@ -181,4 +192,5 @@ def test_the_minutes_are_aware_datetimes_in_jst(day, term_time, moon_time):
             assert got is None
         else:
             assert got == datetime.datetime(*want, tzinfo=nanoka.JST) and got.tzinfo is nanoka.JST
-    assert record._fields[-2:] == ("term_time", "moon_time")
+    fields = record._fields
+    assert fields.index("moon_time") == fields.index("term_time") + 1 > fields.index("senjitsu") + 1

@@ -2,7 +2,8 @@
  * 1.5.0 (nanoka-1.5.0.h, never edited) runs against the library built now.
  * Each structure the library fills is given at 1.5.0's size, at a later
  * header's larger size, whose members past 1.5.0's the library leaves as
- * they were, and at a size too small, which it refuses. Prints a line for
+ * they were (but for the day's record, whose members of 1.6.0 it fills
+ * where the size reaches them), and at a size too small, which it refuses. Prints a line for
  * each check that fails; the exit status is the count of them. */
 #include <stdio.h>
 #include <string.h>
@@ -52,10 +53,17 @@ static nanoka_date date_of(int year, int month, int day)
     return d;
 }
 
+/* A record at 1.5.0's size with bytes after it that the caller's size
+ * does not count. */
+struct guarded_day {
+    nanoka_day known;
+    unsigned char after[64];
+};
+
 int main(void)
 {
     struct later_nanoka_day day;
-    struct later_nanoka_day exact_guarded;
+    struct guarded_day guarded;
     struct later_nanoka_sky sky;
     struct later_nanoka_fault fault;
     struct later_nanoka_date_reading reading;
@@ -71,19 +79,20 @@ int main(void)
     CHECK(nanoka_version_number() / 10000 == NANOKA_VERSION_MAJOR);
     CHECK(nanoka_version_number() >= NANOKA_VERSION_NUMBER);
 
-    /* A record at 1.5.0's size, and at a later one's: the same members. A
-     * later library fills its own members where the size reaches them (1.6.0:
-     * term_time, moon_time), so the later record's added bytes are its to
-     * fill; at 1.5.0's size, nothing after the record is written. */
-    memset(&exact_guarded, 0xA5, sizeof exact_guarded);
-    exact_guarded.known.size = sizeof exact_guarded.known;
-    CHECK(nanoka_day_of(date_of(2026, 10, 1), &exact_guarded.known) == NANOKA_OK);
-    CHECK(untouched(exact_guarded.added, sizeof exact_guarded.added));
+    /* A record at 1.5.0's size, and at a later one's: the same members. */
     exact.size = sizeof exact;
     memset(&day, 0xA5, sizeof day);
     day.known.size = sizeof day;
     CHECK(nanoka_day_of(date_of(2026, 10, 1), &exact) == NANOKA_OK);
     CHECK(nanoka_day_of(date_of(2026, 10, 1), &day.known) == NANOKA_OK);
+    /* From 1.6.0 the library fills its appended members (gov_closed ...)
+     * where the size reaches them: a record of 1.5.0's size is never written
+     * past. */
+    memset(&guarded, 0xA5, sizeof guarded);
+    guarded.known.size = sizeof guarded.known;
+    CHECK(nanoka_day_of(date_of(2026, 10, 1), &guarded.known) == NANOKA_OK);
+    CHECK(untouched(guarded.after, sizeof guarded.after));
+    CHECK(guarded.known.mark_count == exact.mark_count);
     CHECK(day.known.mark_count == exact.mark_count && day.known.senjitsu == exact.senjitsu);
     CHECK(memcmp(day.known.marks, exact.marks, sizeof exact.marks[0] * (size_t)exact.mark_count) == 0);
     CHECK(day.known.old_month == 8 && day.known.old_day == 21 && day.known.rokuyo == NANOKA_BUTSUMETSU);
