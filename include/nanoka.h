@@ -29,8 +29,8 @@
 #define NANOKA_VERSION_MAJOR 1
 #define NANOKA_VERSION_MINOR 5
 #define NANOKA_VERSION_PATCH 0
-#define NANOKA_VERSION "1.5.0"
-#define NANOKA_VERSION_NUMBER 10500
+#define NANOKA_VERSION "1.6.0"
+#define NANOKA_VERSION_NUMBER 10600
 
 /* What each function of the library is marked with: exported from a
  * Windows DLL as it is built (NANOKA_BUILDING_DLL), the one visible name of
@@ -51,7 +51,7 @@
 extern "C" {
 #endif
 
-/* Returns the library's version, "1.5.0", and as a number, 10500: the
+/* Returns the library's version, "1.6.0", and as a number, 10600: the
  * library the program runs with, which may be later than its header. */
 NANOKA_API const char *nanoka_version(void);
 NANOKA_API int nanoka_version_number(void);

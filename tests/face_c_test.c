@@ -57,8 +57,8 @@ static int has_mark(const nanoka_day *d, int kind, const char *name)
 static void check_version(void)
 {
     CHECK(strcmp(nanoka_version(), NANOKA_VERSION) == 0);
-    CHECK(strcmp(NANOKA_VERSION, "1.5.0") == 0);
-    CHECK(nanoka_version_number() == NANOKA_VERSION_NUMBER && NANOKA_VERSION_NUMBER == 10500);
+    CHECK(strcmp(NANOKA_VERSION, "1.6.0") == 0);
+    CHECK(nanoka_version_number() == NANOKA_VERSION_NUMBER && NANOKA_VERSION_NUMBER == 10600);
     CHECK(NANOKA_VERSION_MAJOR == 1 && NANOKA_VERSION_MINOR == 5 && NANOKA_VERSION_PATCH == 0);
 }
 
