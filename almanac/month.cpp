@@ -5,6 +5,7 @@
 #include "month.h"
 
 #include <climits>
+#include <cstddef>
 #include <cstdio>
 
 #include "color.h"
@@ -23,6 +24,11 @@ constexpr int CELL_WIDTH = 3; // a two-column day and a space
 constexpr std::size_t MARKED_LINE_SIZE = MARKS_SIZE + SKY_TEXT_SIZE + 192;
 constexpr std::size_t MARKED_LINES_SIZE = 8 * MARKED_LINE_SIZE;
 
+// A grid's day needs of 1.6.0's members the holiday's status alone (a
+// computed one is marked), not the working days or the minutes: its record
+// ends there, and the library fills it no further.
+constexpr std::size_t GRID_DAY_SIZE = offsetof(nanoka_day, holiday_status) + sizeof(int);
+
 } // namespace
 
 void fill_block(month_block &block, int y, int m, const text_labels &text, mark_kinds shown, int width)
@@ -31,7 +37,7 @@ void fill_block(month_block &block, int y, int m, const text_labels &text, mark_
     block.month = m;
     block.layout = layout_of(y, m);
     for (int d = 1; d <= block.layout.days; ++d) {
-        block.days[d - 1].size = sizeof(nanoka_day);
+        block.days[d - 1].size = GRID_DAY_SIZE;
         nanoka_day_of_kinds({y, m, d}, shown, &block.days[d - 1]);
     }
     block.title = title_of(y, m, text);

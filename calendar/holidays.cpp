@@ -246,6 +246,12 @@ int holiday_on(int y, int m, int d, int march_equinox, int september_equinox)
     const int special = special_day(y, m, d);
     if (special != NO_HOLIDAY)
         return special;
+    // A substitute holiday and a day between two holidays both follow a day
+    // that counts as a national holiday: on most days the rules end here.
+    day_ref before = r;
+    step_back(before);
+    if (!counts_as_national(before, march_equinox, september_equinox))
+        return NO_HOLIDAY;
     if (substitute_holiday(r, march_equinox, september_equinox))
         return FURIKAE_KYUJITSU;
     if (between_holidays(r, march_equinox, september_equinox))

@@ -285,6 +285,10 @@ typedef struct nanoka_day {
     /* By kind: where its marks begin in `marks`, and how many there are. */
     unsigned char kind_first[NANOKA_MAX_KINDS];
     unsigned char kind_marks[NANOKA_MAX_KINDS];
+    /* From 1.6.0, each member filled where the caller's size reaches it, so
+     * that a record that ends earlier costs less. What fixes the day's
+     * holiday: NANOKA_HOLIDAY_LAW ..; 0 for no holiday. */
+    int holiday_status;
     /* 1.6.0: the days off of offices and banks, 1989-01-01 .. 2100-12-31;
      * -1 on other days. */
     int gov_closed;  /* 1 on a 行政機関の休日, 0 on a day the offices work */
@@ -297,8 +301,6 @@ typedef struct nanoka_day {
      * none. Filled where the caller's size reaches them. */
     int term_time;
     int moon_time;
-    /* 1.6.0: what fixes the day's holiday, NANOKA_HOLIDAY_LAW ..; 0 for no holiday. */
-    int holiday_status;
 } nanoka_day;
 
 /* Needs a real date and a record (size set). Fills the record with every

@@ -197,7 +197,7 @@ void fill_day(const day_facts &f, int wday, mark_kinds wanted, mark_kinds found,
         day.moon_time = minutes.moon;
     }
     if (reaches(day, offsetof(nanoka_day, holiday_status) + sizeof day.holiday_status))
-        day.holiday_status = holiday_status_of(date.year, date.month, date.day, holiday);
+        day.holiday_status = holiday != NO_HOLIDAY ? holiday_status_of(date.year, date.month, date.day, holiday) : 0;
 }
 
 // Needs a real date. True when the calendars answer for it.

@@ -139,7 +139,7 @@ static void check_records(void)
      * its end, the members of 1.6.0 left as they were. */
     d.size = offsetof(nanoka_day, kind_marks) + sizeof d.kind_marks - 1;
     CHECK(nanoka_day_of(date_of(2026, 1, 1), &d) == NANOKA_ERROR_ARGUMENT);
-    d.size = offsetof(nanoka_day, gov_closed);
+    d.size = offsetof(nanoka_day, holiday_status);
     d.gov_closed = d.bank_closed = d.holiday_status = 77;
     d.term_time = d.moon_time = 12345;
     CHECK(nanoka_day_of(date_of(2019, 1, 6), &d) == NANOKA_OK && d.term == 0 && d.gov_closed == 77 &&
