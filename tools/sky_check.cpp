@@ -36,6 +36,7 @@
 #include "delta_t.h"
 #include "sky.h"
 #include "sky_places.h"
+#include "window_minutes.h"
 
 // Last: it defines macros (DEG among them) that other headers' names are.
 #include <swephexp.h>
@@ -45,7 +46,6 @@ namespace {
 constexpr double JD_UNIX_EPOCH = 2440587.5;
 constexpr double JST_DAYS = 9.0 / 24.0;
 constexpr double SECONDS_PER_DAY = 86400.0;
-constexpr double EARLY = 30.0;                    // the window's start before 00:00 JST, s
 constexpr double REFRACTION = 35.0 / 60.0 + 8.0 / 3600.0; // degrees
 constexpr double SUN_SEMIDIAMETER = 959.63 / 3600.0;      // degrees at 1 AU
 constexpr double EDGE = 2.0;                      // seconds
@@ -166,20 +166,6 @@ struct tally {
     long failures = 0;
     double largest = 0.0;
 };
-
-// Needs seconds after 00:00 JST. Returns how far they lie from the edge
-// of the minute they round to.
-double from_edge(double s)
-{
-    const double r = std::fmod(s + EARLY, 60.0);
-    return std::fmin(r, 60.0 - r);
-}
-
-// Needs an instant (or NaN). Returns its minute, or -1.
-int minute_of(double s)
-{
-    return std::isnan(s) ? -1 : static_cast<int>(std::floor((s + EARLY) / 60.0));
-}
 
 // Needs the two instants of an event and where to count. Counts it.
 void compare(tally &t, double ours, double ref, double bound, bool list, civil date, const char *where)

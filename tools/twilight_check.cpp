@@ -37,6 +37,7 @@
 #include "sky.h"
 #include "sky_places.h"
 #include "sky_walk.h"
+#include "window_minutes.h"
 
 // Last: it defines macros (DEG among them) that other headers' names are.
 #include <swephexp.h>
@@ -46,7 +47,6 @@ namespace {
 constexpr double JD_UNIX_EPOCH = 2440587.5;
 constexpr double JST_DAYS = 9.0 / 24.0;
 constexpr double SECONDS_PER_DAY = 86400.0;
-constexpr double EARLY = 30.0;                            // the window's start before 00:00 JST, s
 constexpr double REFRACTION = 35.0 / 60.0 + 8.0 / 3600.0; // degrees
 constexpr double EDGE = 2.0;                              // seconds
 constexpr double TENTH_EDGE = 0.001;                      // degrees from a tenth's edge
@@ -61,17 +61,6 @@ struct tally {
     long failures = 0;
     double largest = 0.0;
 };
-
-double from_edge(double s)
-{
-    const double r = std::fmod(s + EARLY, 60.0);
-    return std::fmin(r, 60.0 - r);
-}
-
-int minute_of(double s)
-{
-    return std::isnan(s) ? -1 : static_cast<int>(std::floor((s + EARLY) / 60.0));
-}
 
 // Needs an angle in degrees. Returns its tenths as shown, and how far it
 // lies from the edge of the tenth it rounds to.
