@@ -86,11 +86,69 @@ struct day_facts {
 
 // A set of a kind's names by their indices: bit (1 << index) for each. The
 // kinds have at most 128 names (the 七十二候 72, the 干支 60): the set is the
-// compiler's 128-bit integer, which GCC and Clang give the 64-bit targets
-// the program is built for (x86-64 and its Windows build among them),
-// aligned as a 64-bit one so that a search's state keeps to the room and
-// the alignment 1.5.0's face gave it (nanoka_filter).
+// compiler's 128-bit integer where it has one (GCC and Clang on 64-bit
+// targets, x86-64 and its Windows build among them), aligned as a 64-bit
+// one so that a search's state keeps to the room and the alignment 1.5.0's
+// face gave it (nanoka_filter); elsewhere (32-bit targets) two 64-bit
+// halves with the operators the sets use.
+#ifdef __SIZEOF_INT128__
 __extension__ typedef unsigned __int128 name_set __attribute__((aligned(8)));
+#else
+struct name_set {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+
+    constexpr name_set() = default;
+    constexpr name_set(unsigned long long bits) : low(bits) {} // a set of the first 64 names, as 0 or 1 is
+    constexpr name_set(std::uint64_t l, std::uint64_t h) : low(l), high(h) {}
+    constexpr explicit operator std::uint64_t() const { return low; }
+    constexpr explicit operator unsigned() const { return static_cast<unsigned>(low); }
+};
+constexpr name_set operator~(name_set a)
+{
+    return {~a.low, ~a.high};
+}
+constexpr name_set operator|(name_set a, name_set b)
+{
+    return {a.low | b.low, a.high | b.high};
+}
+constexpr name_set operator&(name_set a, name_set b)
+{
+    return {a.low & b.low, a.high & b.high};
+}
+constexpr name_set operator-(name_set a, name_set b)
+{
+    return {a.low - b.low, a.high - b.high - (a.low < b.low ? 1u : 0u)};
+}
+constexpr name_set &operator|=(name_set &a, name_set b)
+{
+    return a = a | b;
+}
+constexpr name_set &operator&=(name_set &a, name_set b)
+{
+    return a = a & b;
+}
+constexpr name_set operator<<(name_set a, int n)
+{
+    return n == 0    ? a
+           : n >= 64 ? name_set{0, a.low << (n - 64)}
+                     : name_set{a.low << n, (a.high << n) | (a.low >> (64 - n))};
+}
+constexpr name_set operator>>(name_set a, int n)
+{
+    return n == 0    ? a
+           : n >= 64 ? name_set{a.high >> (n - 64), 0}
+                     : name_set{(a.low >> n) | (a.high << (64 - n)), a.high >> n};
+}
+constexpr bool operator==(name_set a, name_set b)
+{
+    return a.low == b.low && a.high == b.high;
+}
+constexpr bool operator!=(name_set a, name_set b)
+{
+    return !(a == b);
+}
+#endif
 constexpr name_set ALL_NAMES = ~name_set{0};
 constexpr int MOST_NAMES = 128;
 
