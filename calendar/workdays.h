@@ -21,11 +21,13 @@ constexpr int WORKDAYS_LAST_YEAR = 2100;
 constexpr int WORKDAYS_FIRST = holiday_date_key(WORKDAYS_FIRST_YEAR, 1, 1);
 constexpr int WORKDAYS_LAST = holiday_date_key(WORKDAYS_LAST_YEAR, 12, 31);
 
-// Needs a date. True when the calendars answer for it.
+// Needs a date of any year. True when the calendars answer for it: the
+// year is looked at first, so that a key is made of the calendars' years
+// alone (a year past INT_MAX / 10000 has none).
 constexpr bool in_workday_years(int y, int m, int d)
 {
-    const int key = holiday_date_key(y, m, d);
-    return key >= WORKDAYS_FIRST && key <= WORKDAYS_LAST;
+    return y >= WORKDAYS_FIRST_YEAR && y <= WORKDAYS_LAST_YEAR && holiday_date_key(y, m, d) >= WORKDAYS_FIRST &&
+           holiday_date_key(y, m, d) <= WORKDAYS_LAST;
 }
 
 // Needs a calendar, a real date the calendars answer for, its weekday (0 =
