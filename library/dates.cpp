@@ -3,30 +3,11 @@
 // walk over local dates, under the listing too).
 #include <climits>
 
+#include "face_dates.h"
 #include "gregorian.h"
 #include "nanoka.h"
 
 namespace {
-
-constexpr civil civil_of(nanoka_date d)
-{
-    return {d.year, d.month, d.day};
-}
-
-constexpr nanoka_date date_of(civil c)
-{
-    return {c.year, c.month, c.day};
-}
-
-// Needs a date. True when it is a real one: most days are at once, their
-// day of the month one that every month has.
-bool real(nanoka_date d)
-{
-    constexpr int EVERY_MONTHS_DAYS = 28;
-    if (d.day >= 1 && d.day <= EVERY_MONTHS_DAYS && d.month >= 1 && d.month <= MONTHS_PER_YEAR)
-        return true;
-    return is_real_date(d.year, d.month, d.day);
-}
 
 // The day numbers of the first and the last day of the years an int holds.
 constexpr day_number FIRST_DAY = days_from_civil(INT_MIN, 1, 1);

@@ -128,14 +128,20 @@ const char *moon_event(const day_facts &f, int phase, char out[EVENT_NAME_SIZE])
     return copied(name, out);
 }
 
-// A term by its year and its number: "term-2026-23".
-const char *term_event(const day_facts &f, int term, char out[EVENT_NAME_SIZE])
+// A mark that comes once a year, named by its year and its number: a term,
+// "term-2026-23"; a named day, "sekku-2026-5" (十五夜 of 2026); a 候, as a
+// term, "kou-2026-35" (半夏生 of 2026).
+template <const char *KIND>
+const char *yearly_event(const day_facts &f, int number, char out[EVENT_NAME_SIZE])
 {
     name_out name;
-    named(name, "term", f.date.year).add('-');
-    name.add_number(term);
+    named(name, KIND, f.date.year).add('-');
+    name.add_number(number);
     return copied(name, out);
 }
+constexpr char TERM_EVENT[] = "term";
+constexpr char SEKKU_EVENT[] = "sekku";
+constexpr char KOU_EVENT[] = "kou";
 
 // A 雑節 by its year, its number and which of its year's it is (zassetsu.h):
 // "zassetsu-2025-10-7-2", the second 土用の丑 of summer.
@@ -180,25 +186,6 @@ const char *senjitsu_event(const day_facts &f, int kind, char out[EVENT_NAME_SIZ
     return copied(name, out);
 }
 
-// A named day comes once a year: named by its year and its number,
-// "sekku-2026-5", 十五夜 of 2026.
-const char *sekku_event(const day_facts &f, int kind, char out[EVENT_NAME_SIZE])
-{
-    name_out name;
-    named(name, "sekku", f.date.year).add('-');
-    name.add_number(kind);
-    return copied(name, out);
-}
-
-// A 候 by its year and its number, as a term: "kou-2026-35", 半夏生 of 2026.
-const char *kou_event(const day_facts &f, int kou, char out[EVENT_NAME_SIZE])
-{
-    name_out name;
-    named(name, "kou", f.date.year).add('-');
-    name.add_number(kou);
-    return copied(name, out);
-}
-
 } // namespace
 
 // A row a kind, in line order, each at its kind's index; the forms' columns
@@ -216,7 +203,7 @@ constexpr mark_kind_row MARK_KINDS[MARK_KIND_COUNT] = {
     {mark_kind::moon, PHASE_NAMES, PHASE_MARK_NAMES, PHASE_ROMAJI, MOON_PHASE_COUNT, "moon", 1, false, false,
      collect_moon, moon_event},
     {mark_kind::term, TERM_NAMES, TERM_NAMES, TERM_ROMAJI, TERM_COUNT, "term", 2, false, false, collect_term,
-     term_event},
+     yearly_event<TERM_EVENT>},
     {mark_kind::zassetsu, ZASSETSU_NAMES, ZASSETSU_NAMES, ZASSETSU_ROMAJI, ZASSETSU_COUNT, "zassetsu", 3, false, true,
      collect_zassetsu, zassetsu_event},
     {mark_kind::holiday, HOLIDAY_NAMES, HOLIDAY_NAMES, HOLIDAY_ROMAJI, HOLIDAY_COUNT, "holiday", 4, false, false,
@@ -224,8 +211,9 @@ constexpr mark_kind_row MARK_KINDS[MARK_KIND_COUNT] = {
     {mark_kind::senjitsu, SENJITSU_NAMES, SENJITSU_NAMES, SENJITSU_ROMAJI, SENJITSU_COUNT, "senjitsu", 7, false, true,
      collect_senjitsu, senjitsu_event},
     {mark_kind::sekku, SEKKU_NAMES, SEKKU_NAMES, SEKKU_ROMAJI, SEKKU_COUNT, "sekku", 8, false, true, collect_sekku,
-     sekku_event},
-    {mark_kind::kou, KOU_NAMES, KOU_NAMES, KOU_ROMAJI, KOU_COUNT, "kou", 9, false, false, collect_kou, kou_event},
+     yearly_event<SEKKU_EVENT>},
+    {mark_kind::kou, KOU_NAMES, KOU_NAMES, KOU_ROMAJI, KOU_COUNT, "kou", 9, false, false, collect_kou,
+     yearly_event<KOU_EVENT>},
 };
 
 namespace {

@@ -15,6 +15,7 @@
 #include "date_input.h"
 #include "day.h"
 #include "era.h"
+#include "face_dates.h"
 #include "find.h"
 #include "gregorian.h"
 #include "holidays.h"
@@ -105,26 +106,6 @@ static_assert(static_cast<int>(NANOKA_HOLIDAY_LAW) == static_cast<int>(HOLIDAY_S
 int closed_flag(workday_calendar calendar, civil c, int wday, int holiday)
 {
     return closed_on(calendar, c.year, c.month, c.day, wday, holiday) ? 1 : 0;
-}
-
-constexpr civil civil_of(nanoka_date d)
-{
-    return {d.year, d.month, d.day};
-}
-
-constexpr nanoka_date date_of(civil c)
-{
-    return {c.year, c.month, c.day};
-}
-
-// Needs a date. True when it is a real one: most days are at once, their
-// day of the month one that every month has.
-bool real(nanoka_date d)
-{
-    constexpr int EVERY_MONTHS_DAYS = 28;
-    if (d.day >= 1 && d.day <= EVERY_MONTHS_DAYS && d.month >= 1 && d.month <= MONTHS_PER_YEAR)
-        return true;
-    return is_real_date(d.year, d.month, d.day);
 }
 
 // Needs a real date and its old-calendar date (month not 0). Returns the

@@ -530,7 +530,8 @@ PyDoc_STRVAR(find_doc,
              "which must be true of the day, as repeated --find options (\n"
              "[\"大安\", \"土,日\"]: the 大安 days on a Saturday or a Sunday). A word is\n"
              "a name as the record has it (a rokuyo, a weekday, a term, a phase, a\n"
-             "zassetsu, a choku, a shuku, a senjitsu, a holiday), 祝日, 休日, 旧08/15,\n"
+             "zassetsu, a choku, a shuku, a senjitsu, a holiday, a named day, a kou),\n"
+             "祝日, 休日, 閉庁日, 開庁日, 銀行休業日, 銀行営業日, 平日, 旧08/15,\n"
              "直:危 or 宿:危, or the same in romaji (taian, doyobi, kyu08/15). An\n"
              "empty list keeps every day. Raises nanoka.Error for a word it does not\n"
              "know, with the names nearest it.");
